@@ -28,15 +28,20 @@ int SessionResult::Count(const std::string& line) const {
   return static_cast<int>(std::count(lines.begin(), lines.end(), line));
 }
 
-SessionResult RunSession(const std::filesystem::path& workingFolder, const std::string& script,
-                         const std::string& name) {
+SessionResult RunSession(const std::filesystem::path& workingFolder, const std::string& script, const std::string& name,
+                         const std::vector<std::string>& environment) {
   const std::filesystem::path base = workingFolder.string() + "-" + name;
   const std::filesystem::path scriptFile = base.string() + ".script";
   const std::filesystem::path outputFile = base.string() + ".out";
   std::ofstream(scriptFile, std::ios::binary) << script;
-  const std::string command = "cd " + Quoted(workingFolder.string()) +
-                              " && TAVRIN_SCRIPT=" + Quoted(scriptFile.string()) + " " + Quoted(TAVRIN_PROGRAM) +
-                              " > " + Quoted(outputFile.string()) + " 2>&1";
+  std::string settings;
+  for (const std::string& setting : environment) {
+    const std::size_t equals = setting.find('=');
+    settings += setting.substr(0, equals + 1) + Quoted(setting.substr(equals + 1)) + " ";
+  }
+  const std::string command = "cd " + Quoted(workingFolder.string()) + " && " + settings +
+                              "TAVRIN_SCRIPT=" + Quoted(scriptFile.string()) + " " + Quoted(TAVRIN_PROGRAM) + " > " +
+                              Quoted(outputFile.string()) + " 2>&1";
   const int status = std::system(command.c_str());
   SessionResult result;
   result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
