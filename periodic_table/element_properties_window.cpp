@@ -41,7 +41,7 @@ constexpr std::array<Heading, IsotopeHeadingCount> IsotopeHeadings = {{
     {FrequencyLowerId, "frekv.(MHz)", "freq.(MHz)"},
     {MomentUpperId, "Magnetisk", "Magnetic"},
     {MomentLowerId, "moment", "moment"},
-    {QuadrupoleUpperId, "Kvadropol", "Quadropole"},
+    {QuadrupoleUpperId, "Kvadrupol", "Quadrupole"},
     {QuadrupoleLowerId, "moment", "moment"},
     {GyromagneticUpperId, "Magnetogyrisk", "Magnetogyric"},
     {GyromagneticLowerId, "forhold(rad/T s)", "ratio (rad/T s)"},

@@ -25,7 +25,7 @@ std::string PhaseAt20Degrees(const ElementRecord& element) {
   const bool english = LanguageCode == EnglishLanguage;
   if (element.boilingPoint < RoomTemperature && element.boilingPoint > AbsoluteZero) return english ? "Gas" : "Gass";
   if (element.meltingPoint <= RoomTemperature && element.meltingPoint > AbsoluteZero) {
-    return english ? "Liquid" : "Veske";
+    return english ? "Liquid" : "V\xE6ske";
   }
   if (element.meltingPoint > RoomTemperature) return english ? "Solid" : "Fast";
   return {};

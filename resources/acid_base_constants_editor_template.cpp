@@ -32,7 +32,7 @@ DialogTemplate SyrekonstTemplate() {
       Field(SyrekonstNorwegianNameId, 78, 20, 250),
       PushButton("Lukk", IDCANCEL, 346, 4, 48, 14),
 
-      GroupBox("Dissosiasjonligning", SyrekonstEquationGroupId, 4, 38, 392, 44),
+      GroupBox("Dissosiasjonsligning", SyrekonstEquationGroupId, 4, 38, 392, 44),
       StaticText(SyrekonstNorwegianColumnHeads, SyrekonstColumnHeadsId, 8, 49, 384, 9),
       Field(SyrekonstFormulaId, 8, 61, 96),
       Label("+", SyrekonstWaterPlusId, 107, 63, 7),

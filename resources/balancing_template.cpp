@@ -10,7 +10,7 @@ constexpr const char* NorwegianHeadings =
     "Forbindelse                                                              Mol"
     "                              Masse (g)";
 constexpr const char* EnglishHeadings =
-    "Compund                                                                  Mol"
+    "Compound                                                                 Mol"
     "                              Mass (g)";
 
 }  // namespace

@@ -19,7 +19,7 @@ constexpr IndicatorRow Rows[IndicatorCount] = {
     {"Alizarin-gult      ", "(10.1-12.0)", 48},
     {"Etyl-oransj       ", "(3.4-4.8)", 61},
     {"Lakmus          ", "(5-8)", 73},
-    {"Fenoftalein  ", "(8.2-10.0)", 85},
+    {"Fenolftalein ", "(8.2-10.0)", 85},
     {"Bromtymol-bl\xE5tt", "(6.0-7.6)", 98},
     {"Metyl-r\xF8"
      "dt ",

@@ -52,7 +52,7 @@ DialogTemplate TermodataTemplate() {
       StaticText("o", ReferenceTemperatureOId, 223, 88, 5, 9),
       StaticText("C", ReferenceTemperatureCId, 228, 92, 8, 9),
       PushButton("Cal --> J", CaloriesToJoulesId, 182, 107, 60, 14),
-      PushButton("Fjerne teksfeltinnhold", ThermoDataEraseId, 182, 125, 104, 14),
+      PushButton("Fjerne tekstfeltinnhold", ThermoDataEraseId, 182, 125, 104, 14),
       Item("LISTBOX", "", ThermoDataListId, Shown | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY, 4, 164, 282, 74),
       GroupBox("Editere listeboks", ThermoDataEditGroupId, 4, 242, 282, 38),
       GroupBox("Legge til ny formel", ThermoDataAddGroupId, 34, 251, 104, 26),

@@ -93,7 +93,7 @@ constexpr EnglishText TermodynamikkEnglish[] = {
     {ThermoUnbalancedLabelId, "Unbalanced thermochemical equation"},
     {ThermoCalculateId, "Calculate"},
     {ThermoBalancedLabelId, "Balanced thermochemical equation"},
-    {ThermoSpeciesHeadingId, "Compund(state)"},
+    {ThermoSpeciesHeadingId, "Compound(state)"},
     {ThermoListLabelId, "Unbalanced thermochemical equations"},
     {ThermoEditListGroupId, "Edit list box (add/delete equation)"},
     {ThermoAddGroupId, "Add equation"},

@@ -43,13 +43,13 @@ std::string MessageText(AcidBaseMessage message) {
   const bool english = English();
   switch (message) {
     case AcidBaseMessage::Coefficient:
-      return english ? "ILLEGAL USE OF COEFFICIENT IN DISSOCATION FIELD\n\n"
+      return english ? "ILLEGAL USE OF COEFFICIENT IN DISSOCIATION FIELD\n\n"
                      : "ULOVLIG BRUK AV KOEFFISIENTER I DISSOSIASJONSFELT\n\n";
     case AcidBaseMessage::MissingIon:
-      return english ? "MISSING H3O+ OR OH- IN DISSOCATION FIELD\n\n"
+      return english ? "MISSING H3O+ OR OH- IN DISSOCIATION FIELD\n\n"
                      : "MANGLENDE H3O+ ELLER OH- I DISSOSIASJONSFELT\n\n";
     case AcidBaseMessage::BadPHOrConcentration:
-      return english ? "ILLEGAL H3O+/OH- CONC. OR pH-VALUE \n\nLegal pH-values and [H3O+/OH-]:\n\nACID: pH<=7 og "
+      return english ? "ILLEGAL H3O+/OH- CONC. OR pH-VALUE \n\nLegal pH-values and [H3O+/OH-]:\n\nACID: pH<=7 and "
                        "[H3O+]>=1E-7\nBASE: pH>=7 and [OH-]>=1E-7"
                      : "UGYLDIG H3O+/OH- KONS. ELLER pH-VERDI \n\nLovlige pH-verdier og [H3O+/OH-]:\n\nSYRE: pH<=7 og "
                        "[H3O+]>=1E-7\nBASE: pH>=7 og [OH-]>=1E-7";

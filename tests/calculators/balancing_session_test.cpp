@@ -248,7 +248,7 @@ TEST_F(BalanceSessionTest, LauncherAndMenuOpenTheWindowInTheLanguage) {
       TextLine(CalculateBalanceId, "Calculate"),
       TextLine(UnbalancedLabelId, "Unbalanced equation"),
       TextLine(BalancedLabelId, "Balanced equation"),
-      TextLine(TableHeadingsId, "Compund") + std::string(66, ' ') + "Mol" + std::string(30, ' ') + "Mass (g)",
+      TextLine(TableHeadingsId, "Compound") + std::string(65, ' ') + "Mol" + std::string(30, ' ') + "Mass (g)",
       TextLine(ExamplesLabelId, "Examples:"),
       TextLine(EquationListLabelId, "Unbalanced chemical equations"),
       TextLine(AddGroupId, "Add equation"),

@@ -163,7 +163,7 @@ TEST_F(IndicatorWindowTest, TextsInTheLanguageOfLanguageCode) {
                                               "Alizarin-gult      ",
                                               "Etyl-oransj       ",
                                               "Lakmus          ",
-                                              "Fenoftalein  ",
+                                              "Fenolftalein ",
                                               "Bromtymol-bl\xE5tt",
                                               "Metyl-r\xF8"
                                               "dt ",

@@ -162,7 +162,7 @@ TEST(GetEnglishElementName, OnlyInEnglishAndOnlyWhereTheNameDiffers) {
     LanguageScope english(44);
     const std::pair<int, std::string> cases[] = {
         {3, "Lithium"}, {5, "Boron"},    {11, "Sodium"}, {26, "Iron"}, {33, "Arsenic"}, {47, "Silver"}, {80, "Mercury"},
-        {82, "Lead"},   {92, "Uranium"}, {1, ""},        {55, ""},     {2, ""},         {0, ""},        {104, ""},
+        {74, "Tungsten"}, {82, "Lead"},   {92, "Uranium"}, {1, ""},        {55, ""},     {2, ""},         {0, ""},        {104, ""},
     };
     for (const auto& [Z, english] : cases) {
       EXPECT_EQ(GetEnglishElementName(name, Z), english.empty() ? 0 : 1) << Z;

@@ -61,7 +61,7 @@ const std::vector<RadioCase> NorwegianCases = {
     {IsotopeCountRadioId, {"2", "2", "2", "4", "7", "0", "0"}},
     // Gas below its boiling point's 20 degrees, liquid with mp <= 20 < bp, solid above; Bk and Lr
     // have neither point.
-    {PhaseRadioId, {"Gass", "Gass", "Fast", "Fast", "Veske", "", ""}},
+    {PhaseRadioId, {"Gass", "Gass", "Fast", "Fast", "V\xC3\xA6ske", "", ""}},
 };
 
 std::string ClickEveryRadioAndRead(const std::vector<RadioCase>& cases) {

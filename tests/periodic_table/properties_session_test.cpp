@@ -203,7 +203,7 @@ TEST_F(PeriodicSessionTest, ThePropertiesWindowSpeaksEnglishWithLanguageCode44) 
       TextLine(IsotopeViewRadioId, "Stable isotopes"),
       TextLine(HistoryViewRadioId, "History"),
       TextLine(PropertiesCloseId, "Close"),
-      TextLine(MeltingPointLabelId, "Melting point"),
+      TextLine(MeltingPointLabelId, "Melting point:"),
       TextLine(AtomicNumberLabelId, "Atomic number:"),
       TextLine(CrystalStructureLabelId, "Crystal structure:"),
       TextLine(AcidBaseFieldId, "Basic"),
@@ -233,3 +233,16 @@ TEST_F(PeriodicSessionTest, PicturesOfThePropertiesWindowInBothViews) {
 }
 
 }  // namespace
+
+TEST_F(PeriodicSessionTest, TungstenAndTheLabelsAreSpelledInBothLanguages) {
+  const std::string script = Menu(PeriodicTableCommand) + Click(ElementButton(74)) + Text(NameFieldId) +
+                             Text(AtomicNumberLabelId) + Text(MeltingPointLabelId) + Text(QuadrupoleUpperId);
+  EXPECT_EQ(Run(script, "44").lines,
+            (std::vector<std::string>{TextLine(NameFieldId, "Tungsten"), TextLine(AtomicNumberLabelId, "Atomic number:"),
+                                      TextLine(MeltingPointLabelId, "Melting point:"),
+                                      TextLine(QuadrupoleUpperId, "Quadrupole")}));
+  EXPECT_EQ(Run(script, "47").lines,
+            (std::vector<std::string>{TextLine(NameFieldId, "Wolfram"), TextLine(AtomicNumberLabelId, "Atomnummer:"),
+                                      TextLine(MeltingPointLabelId, "Smeltepunkt:"),
+                                      TextLine(QuadrupoleUpperId, "Kvadrupol")}));
+}
