@@ -129,27 +129,42 @@ std::span<const UnitField> UnitGroupOf(int fieldId) {
 
 bool IsTemperatureField(int fieldId) { return UnitGroupOf(fieldId).data() == TemperatureUnits; }
 
-std::optional<std::vector<ConvertedField>> ConvertUnitText(int sourceId, std::string text) {
+UnitConversion ConvertUnitText(int sourceId, std::string text) {
   const std::span<const UnitField> group = UnitGroupOf(sourceId);
-  if (group.empty()) return std::nullopt;
-  const std::optional<double> typed = TypedNumber(std::move(text));
-  if (!typed) return std::nullopt;
+  if (group.empty()) return {ConversionFault::NotANumber, {}};
+  const std::optional<double> typed = TypedNumber(text);
+  if (!typed) {
+    switch (TypedNumberFaultOf(std::move(text))) {
+      case TypedNumberFault::TooLarge: return {ConversionFault::TooLarge, {}};
+      case TypedNumberFault::TooSmall: return {ConversionFault::TooSmall, {}};
+      case TypedNumberFault::NotANumber: return {ConversionFault::NotANumber, {}};
+    }
+  }
   const double value = *typed;
 
   const Temperature temperature = TemperatureFrom(sourceId, value);
   // No temperature lies below absolute zero; -459.67 F reaches it only to within rounding.
-  if (IsTemperatureField(sourceId) && temperature.kelvin < -AbsoluteZeroRounding) return std::nullopt;
+  if (IsTemperatureField(sourceId) && temperature.kelvin < -AbsoluteZeroRounding)
+    return {ConversionFault::BelowAbsoluteZero, {}};
   double sourceFactor = 1;
   for (const UnitField& unit : group) {
     if (unit.id == sourceId) sourceFactor = unit.factor;
   }
   const double firstUnitValue = value * sourceFactor;
-  std::vector<ConvertedField> converted;
+  UnitConversion conversion;
   for (const UnitField& unit : group) {
     if (unit.id == sourceId) continue;
     const double result = IsTemperatureField(sourceId) ? ValueIn(unit.id, temperature) : firstUnitValue / unit.factor;
-    if (!std::isfinite(result)) return std::nullopt;
-    converted.push_back({unit.id, FormatNumberG(result)});
+    if (!std::isfinite(result)) return {ConversionFault::TooLarge, {}};
+    conversion.fields.push_back({unit.id, FormatNumberG(result)});
   }
-  return converted;
+  return conversion;
+}
+
+std::string AbsoluteZeroText(int fieldId) {
+  switch (fieldId) {
+    case KelvinFieldId: return "0 K";
+    case CelsiusFieldId: return "-273.15 \xB0" "C";
+    default: return "-459.67 \xB0" "F";
+  }
 }

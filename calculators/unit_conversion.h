@@ -24,7 +24,22 @@ struct ConvertedField {
   std::string text;
 };
 
+// Why a typed value converts to nothing.
+enum class ConversionFault {
+  NotANumber,
+  TooLarge,           // the value, or its value in another unit, lies beyond what a double holds
+  TooSmall,           // a value nearer to zero than a double holds ("1e-400")
+  BelowAbsoluteZero,  // a temperature below 0 K
+};
+
+struct UnitConversion {
+  std::optional<ConversionFault> fault;
+  std::vector<ConvertedField> fields;  // every other unit of the group, in id order; empty on a fault
+};
+
 // The typed text of the source field read as a whole number of double precision (blanks removed),
-// shown in every other unit of its group with "%G" (six significant digits), in id order. None
-// when the text is no number, or when a result lies beyond what a double holds.
-std::optional<std::vector<ConvertedField>> ConvertUnitText(int sourceId, std::string text);
+// shown in every other unit of its group with "%G" (six significant digits).
+UnitConversion ConvertUnitText(int sourceId, std::string text);
+
+// The temperature of 0 K on the scale of a temperature field, as a message names it: "-273.15 \xB0C".
+std::string AbsoluteZeroText(int fieldId);

@@ -19,6 +19,24 @@ namespace {
 // Characters of a unit field that a conversion reads.
 constexpr std::size_t UnitFieldReadLimit = 35;
 
+std::string NumberErrorText(ConversionFault fault, int sourceId) {
+  const bool norwegian = LanguageCode == NorwegianLanguage;
+  std::string text = norwegian ? "TALLFEIL\n\n" : "NUMBER ERROR\n\n";
+  switch (fault) {
+    case ConversionFault::NotANumber: break;
+    case ConversionFault::TooLarge: text += norwegian ? "Tallet er for stort." : "The number is too large."; break;
+    case ConversionFault::TooSmall:
+      text += norwegian ? "Tallet er for n\xE6r null." : "The number is too close to zero.";
+      break;
+    case ConversionFault::BelowAbsoluteZero:
+      text += (norwegian ? "Temperaturen ligger under det absolutte nullpunkt, "
+                         : "The temperature lies below absolute zero, ") +
+              AbsoluteZeroText(sourceId) + ".";
+      break;
+  }
+  return text;
+}
+
 }  // namespace
 
 void Cwm_CONVERTBaseDlg::ApplyTemplateSetup() {
@@ -36,8 +54,17 @@ BOOL Cwm_CONVERTDlg::OnUserInit(int) {
 BOOL Cwm_CONVERTDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);
   const UINT notification = HIWORD(wParam);
+  // A typed value stays the one to convert wherever the focus goes until Enter converts it;
+  // otherwise the field taking the focus is the one Enter converts.
+  if (notification == EN_CHANGE && !UnitGroupOf(id).empty()) {
+    if (!showingResults_) {
+      ConversionSourceField = id;
+      typedValueWaits_ = true;
+    }
+    return TRUE;
+  }
   if (notification == EN_SETFOCUS && !UnitGroupOf(id).empty()) {
-    TakeSourceField(id);
+    if (!typedValueWaits_) ConversionSourceField = id;
     return TRUE;
   }
   if (notification == BN_CLICKED && id == ConvertUnitsId) {
@@ -47,28 +74,21 @@ BOOL Cwm_CONVERTDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   return Cwm_CONVERTBaseDlg::OnCommand(wParam, lParam);
 }
 
-// The field keeps its text; the other fields of its group are emptied, so that only the source
-// holds a value to convert.
-void Cwm_CONVERTDlg::TakeSourceField(int fieldId) {
-  for (const UnitField& unit : UnitGroupOf(fieldId)) {
-    if (unit.id != fieldId) SetDlgItemText(unit.id, "");
-  }
-  ConversionSourceField = fieldId;
-}
-
 // An empty temperature field is a number error; an empty field of another group converts nothing.
 void Cwm_CONVERTDlg::ConvertUnits() {
+  typedValueWaits_ = false;
   const int source = ConversionSourceField;
   if (UnitGroupOf(source).empty()) return;
   const std::string text = DialogItemText(*this, source, UnitFieldReadLimit);
   if (text.empty() && !IsTemperatureField(source)) return;
-  const auto converted = ConvertUnitText(source, text);
-  if (!converted) {
-    ::MessageBox(m_hWnd, LanguageCode == NorwegianLanguage ? "TALLFEIL\n\n" : "NUMBER ERROR\n\n", MessageCaption,
-                 MB_OK);
+  const UnitConversion conversion = ConvertUnitText(source, text);
+  if (conversion.fault) {
+    ::MessageBox(m_hWnd, NumberErrorText(*conversion.fault, source).c_str(), MessageCaption, MB_OK);
     return;
   }
-  for (const ConvertedField& field : *converted) SetDlgItemText(field.id, field.text.c_str());
+  showingResults_ = true;
+  for (const ConvertedField& field : conversion.fields) SetDlgItemText(field.id, field.text.c_str());
+  showingResults_ = false;
 }
 
 int OpenConversionDialog(CWnd* parent) { return OpenModalDialog<Cwm_CONVERTDlg>(ConvertTemplateName, parent); }

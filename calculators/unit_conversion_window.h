@@ -8,7 +8,8 @@
 #include "runtime/sim_modal_dlg.h"
 #include "runtime/user_controls.h"
 
-// The unit field that last took the keyboard focus; 0 before any. Kept from one opening to the next.
+// The unit field whose value Enter converts: the one last typed into, or, when no typed value waits,
+// the one that last took the focus; 0 before any. Kept from one opening to the next.
 extern int ConversionSourceField;
 
 class Cwm_CONVERTBaseDlg : public GeneratedDialog<CSimModalDlg> {
@@ -44,8 +45,10 @@ class Cwm_CONVERTDlg : public Cwm_CONVERTBaseDlg {
   BOOL OnCommand(WPARAM wParam, LPARAM lParam) override;
 
  private:
-  void TakeSourceField(int fieldId);
   void ConvertUnits();
+
+  bool showingResults_ = false;   // the results being written are no typing
+  bool typedValueWaits_ = false;  // typed since the last conversion
 };
 
 int OpenConversionDialog(CWnd* parent);

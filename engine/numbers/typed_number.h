@@ -10,3 +10,8 @@
 std::optional<double> TypedNumber(std::string text, int limits = DoublePrecisionLimits);
 // The same for a field that may be left empty: an empty or blank text is 0.
 std::optional<double> TypedNumberOrZero(std::string text, int limits = DoublePrecisionLimits);
+
+// Why a text that TypedNumber refuses is no number: a well-formed number whose size lies beyond the
+// limits, above them ("1e400") or too close to zero ("1e-400"), or no number at all.
+enum class TypedNumberFault { NotANumber, TooLarge, TooSmall };
+TypedNumberFault TypedNumberFaultOf(std::string text, int limits = DoublePrecisionLimits);

@@ -131,48 +131,62 @@ TEST_F(ConversionWindowTest, EnterShowsTheValueInEveryUnitOfItsGroup) {
   }
 }
 
-// Taking a field empties the other fields of its group and no other group.
-TEST_F(ConversionWindowTest, TakingAFieldEmptiesTheRestOfItsGroup) {
-  std::vector<std::string> texts;
-  InConverter({Convert(MileFieldId, "1")[0], Convert(MileFieldId, "1")[1],
-               [this] { driver.Type(KilogramFieldId, "2"); }, [this] { driver.Key("Enter"); },
-               [this] { driver.Type(FootFieldId, "3"); },
+// Moving the focus erases nothing, and Enter converts the value last typed, wherever the focus
+// has gone since: to another group by Tab, or by a click into another field of the same group.
+TEST_F(ConversionWindowTest, MovingTheFocusErasesNothingAndEnterConvertsTheValueLastTyped) {
+  std::vector<std::string> afterTab, afterClick;
+  InConverter({Convert(MileFieldId, "1")[0], Convert(MileFieldId, "1")[1], [this] { driver.Type(KilogramFieldId, "2"); },
+               [this] { driver.Key("Tab"); }, [this] { driver.Key("Tab"); }, [this] { driver.Key("Enter"); },
                [&] {
-                 for (int id : {MetreFieldId, MileFieldId, YardFieldId, FootFieldId, PoundFieldId})
-                   texts.push_back(Text(id));
+                 for (int id : {KilogramFieldId, PoundFieldId, MileFieldId, MetreFieldId}) afterTab.push_back(Text(id));
+               },
+               [this] { driver.Type(FootFieldId, "3"); }, [this] { driver.Click(MetreFieldId); },
+               [this] { driver.Key("Enter"); },
+               [&] {
+                 for (int id : {FootFieldId, MetreFieldId, YardFieldId, MileFieldId}) afterClick.push_back(Text(id));
                }});
-  EXPECT_EQ(texts, (std::vector<std::string>{"", "", "", "3", "4.40925"}));  // 2 kg = 4.40925 lb
+  // 2 kg = 4.40925 lb; 1 mile = 1609.34 m; 3 ft = 0.9144 m = 1 yd = 0.000568182 mile.
+  EXPECT_EQ(afterTab, (std::vector<std::string>{"2", "4.40925", "1", "1609.34"}));
+  EXPECT_EQ(afterClick, (std::vector<std::string>{"3", "0.9144", "1", "0.000568182"}));
   EXPECT_EQ(ConversionSourceField, FootFieldId);
+  EXPECT_TRUE(driver.MessageBoxes().empty());
 }
 
 // An empty temperature is a number error; an empty field of another group converts nothing. A
-// text that is no number, or a value whose result no double holds, is a number error too, and the
-// group stays as it was.
+// text that is no number, a number or result beyond a double's range and a temperature below
+// absolute zero are number errors that say why, and the group stays as it was.
 TEST_F(ConversionWindowTest, NumberErrorsInTheirLanguage) {
   struct Case {
     int field;
     const char* typed;
-    bool error;
+    const char* norwegian;  // the reason under the headline; null: no message
+    const char* english;
   };
+  const char* tooLarge[] = {"Tallet er for stort.", "The number is too large."};
   const Case cases[] = {
-      {CelsiusFieldId, "", true},
-      {KelvinFieldId, "", true},
-      {FahrenheitFieldId, "", true},
-      {BarFieldId, "", false},
-      {JouleFieldId, "", false},
-      {MetreFieldId, "12a", true},
-      {MetreFieldId, "1 m", true},
-      {KilogramFieldId, "1.2.3", true},
-      {WattFieldId, "abc", true},
+      {CelsiusFieldId, "", "", ""},
+      {KelvinFieldId, "", "", ""},
+      {FahrenheitFieldId, "", "", ""},
+      {BarFieldId, "", nullptr, nullptr},
+      {JouleFieldId, "", nullptr, nullptr},
+      {MetreFieldId, "12a", "", ""},
+      {MetreFieldId, "1 m", "", ""},
+      {KilogramFieldId, "1.2.3", "", ""},
+      {WattFieldId, "abc", "", ""},
       // 1E307 tonf/in2 is 1.5E314 Pa, beyond the largest double: no "INF" is ever shown.
-      {TonForcePerSquareInchFieldId, "1E307", true},
+      {TonForcePerSquareInchFieldId, "1E307", tooLarge[0], tooLarge[1]},
       // (1.7E308 - 273.15) x 1.8 + 32 is beyond the largest double too.
-      {KelvinFieldId, "1.7E308", true},
-      {NewtonFieldId, "1E400", true},
+      {KelvinFieldId, "1.7E308", tooLarge[0], tooLarge[1]},
+      {NewtonFieldId, "1E400", tooLarge[0], tooLarge[1]},
+      {CelsiusFieldId, "-1e400", tooLarge[0], tooLarge[1]},
+      {NewtonFieldId, "1e-400", "Tallet er for n\xE6r null.", "The number is too close to zero."},
       // Below absolute zero: -300 C would be -26.85 K.
-      {CelsiusFieldId, "-300", true},
-      {KelvinFieldId, "-0.01", true},
-      {FahrenheitFieldId, "-460", true},
+      {CelsiusFieldId, "-300", "Temperaturen ligger under det absolutte nullpunkt, -273.15 \xB0" "C.",
+       "The temperature lies below absolute zero, -273.15 \xB0" "C."},
+      {KelvinFieldId, "-0.01", "Temperaturen ligger under det absolutte nullpunkt, 0 K.",
+       "The temperature lies below absolute zero, 0 K."},
+      {FahrenheitFieldId, "-460", "Temperaturen ligger under det absolutte nullpunkt, -459.67 \xB0" "F.",
+       "The temperature lies below absolute zero, -459.67 \xB0" "F."},
   };
   for (const auto& [language, headline] :
        {std::pair{NorwegianLanguage, "TAVRIN: TALLFEIL\n\n"}, std::pair{EnglishLanguage, "TAVRIN: NUMBER ERROR\n\n"},
@@ -184,8 +198,9 @@ TEST_F(ConversionWindowTest, NumberErrorsInTheirLanguage) {
       InConverter({Convert(example.field, example.typed)[0], Convert(example.field, example.typed)[1], [&] {
                      for (const UnitField& unit : UnitGroupOf(example.field)) group.push_back(Text(unit.id));
                    }});
+      const char* reason = language == NorwegianLanguage ? example.norwegian : example.english;
       const std::vector<std::string> expected =
-          example.error ? std::vector<std::string>{headline} : std::vector<std::string>{};
+          reason ? std::vector<std::string>{headline + std::string(reason)} : std::vector<std::string>{};
       EXPECT_EQ(BoxesSince(boxes), expected) << example.typed << " in " << example.field;
       for (std::size_t i = 0; i < group.size(); ++i) {
         const bool source = UnitGroupOf(example.field)[i].id == example.field;
@@ -200,9 +215,9 @@ TEST_F(ConversionWindowTest, NumberErrorsInTheirLanguage) {
 TEST(UnitConversion, AbsoluteZeroConvertsFromEveryScale) {
   for (const auto& [field, typed] : {std::pair{KelvinFieldId, "0"}, std::pair{CelsiusFieldId, "-273.15"},
                                      std::pair{FahrenheitFieldId, "-459.67"}}) {
-    const auto converted = ConvertUnitText(field, typed);
-    ASSERT_TRUE(converted.has_value()) << typed;
-    for (const ConvertedField& shown : *converted) {
+    const UnitConversion converted = ConvertUnitText(field, typed);
+    ASSERT_FALSE(converted.fault) << typed;
+    for (const ConvertedField& shown : converted.fields) {
       if (shown.id == KelvinFieldId) {
         EXPECT_NEAR(std::stod(shown.text), 0.0, 1e-9) << typed;
       }
@@ -210,7 +225,7 @@ TEST(UnitConversion, AbsoluteZeroConvertsFromEveryScale) {
   }
 }
 
-// The source field is remembered from one opening to the next, until another field takes the focus.
+// The source field is remembered from one opening to the next, until another field is typed into.
 TEST_F(ConversionWindowTest, TheSourceFieldOutlivesTheWindow) {
   InConverter({[this] { driver.Type(GrainFieldId, "1"); }});
   EXPECT_EQ(ConversionSourceField, GrainFieldId);
