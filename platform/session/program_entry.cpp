@@ -3,15 +3,14 @@
 
 #include "platform/gdi/display_scale.h"
 #include "platform/win/cwinapp.h"
-#include "platform/backend/headless_backend.h"
 #include "platform/session/script_session.h"
 #include "platform/backend/sdl2_backend.h"
 #include "platform/controls/standard_controls.h"
 
 // The program's entry: with TAVRIN_SCRIPT naming a script, a headless scripted session, drawn at
 // the scale TAVRIN_SCALE gives; otherwise real windows on the desktop, drawn at the scale
-// TAVRIN_SCALE gives or else the desktop's, or, where no display is found, the headless backend,
-// on which the program ends as soon as it is idle.
+// TAVRIN_SCALE gives or else the desktop's. Where no display is found the program has nothing to
+// show: it says so and ends as a failed start.
 int AfxWinMain() {
   RegisterStandardControls();
   CWinApp* app = AfxGetApp();
@@ -35,9 +34,5 @@ int AfxWinMain() {
   }
   std::cerr << "No display was found (DISPLAY is not set, or no X server answers): the program has no "
                "windows to show and ends. Set TAVRIN_SCRIPT to run a scripted session without a display.\n";
-  HeadlessBackend backend;
-  InstallBackend(&backend);
-  const int code = RunApplication(*app);
-  InstallBackend(nullptr);
-  return code;
+  return 1;
 }

@@ -706,7 +706,7 @@ INSTANTIATE_TEST_SUITE_P(Desktops, Sdl2BackendTest,
                                            Run{Desktop::WindowManager, Scale::Environment}),
                          RunName);
 
-TEST(ProgramEntry, WithoutADisplayTheProgramRunsWithoutWindowsAndEnds) {
+TEST(ProgramEntry, WithoutADisplayTheProgramSaysSoAndEndsAsAFailedStart) {
   unsetenv("TAVRIN_SCRIPT");
   for (const char* display : {static_cast<const char*>(nullptr), ":9999"}) {
     if (display == nullptr) {
@@ -714,12 +714,13 @@ TEST(ProgramEntry, WithoutADisplayTheProgramRunsWithoutWindowsAndEnds) {
     } else {
       setenv("DISPLAY", display, 1);
     }
-    Child demo({TAVRIN_SDL2_DEMO}, 1);
-    const std::optional<std::string> ready = demo.ReadLine();
-    ASSERT_TRUE(ready.has_value());
-    EXPECT_EQ(ready->rfind("ready ", 0), 0u);
-    EXPECT_TRUE(demo.WaitForLine("destroyed")) << "the idle program ends as its exit command would";
-    EXPECT_EQ(demo.Wait(), 0);
+    Child demo({TAVRIN_SDL2_DEMO}, 2);
+    std::string said;
+    while (const std::optional<std::string> line = demo.ReadLine()) said += *line + "\n";
+    EXPECT_NE(said.find("No display was found"), std::string::npos) << said;
+    const std::optional<int> code = demo.Wait();
+    ASSERT_TRUE(code.has_value()) << "the program is still running";
+    EXPECT_NE(*code, 0) << "a start without a display is a failed start";
   }
 }
 
