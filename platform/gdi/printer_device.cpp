@@ -87,7 +87,9 @@ struct PrinterDevice::Document {
   }
 };
 
-PrinterDevice::PrinterDevice(std::unique_ptr<PrintDestination> destination) : destination_(std::move(destination)) {}
+PrinterDevice::PrinterDevice(std::unique_ptr<PrintDestination> destination)
+    : destination_(std::move(destination)),
+      margins_(destination_ ? destination_->Margins() : PrintDestination::DefaultMargins) {}
 
 PrinterDevice::~PrinterDevice() = default;
 
@@ -289,8 +291,12 @@ BOOL PrinterDevice::Transfer(const RECT&, DeviceContext*, const RECT&, DWORD) { 
 int PrinterDevice::Caps(int index) const {
   switch (index) {
     case TECHNOLOGY: return DT_RASPRINTER;
-    case HORZRES: return PageWidth;
-    case VERTRES: return PageHeight;
+    case HORZRES: return PageWidth - margins_.left - margins_.right;
+    case VERTRES: return PageHeight - margins_.top - margins_.bottom;
+    case PHYSICALWIDTH: return PageWidth;
+    case PHYSICALHEIGHT: return PageHeight;
+    case PHYSICALOFFSETX: return margins_.left;
+    case PHYSICALOFFSETY: return margins_.top;
     case HORZSIZE: return 210;
     case VERTSIZE: return 297;
     case LOGPIXELSX:
@@ -323,6 +329,7 @@ int PrinterDevice::StartDocument(int inputSize, const void* input) {
   document->context.reset(Cairo()->create(document->surface.get()));
   if (!document->Healthy()) return SP_ERROR;
   Cairo()->scale(document->context.get(), PointsPerDot, PointsPerDot);
+  Cairo()->translate(document->context.get(), margins_.left, margins_.top);
   document_ = std::move(document);
   return 1;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The device context of a printer: a document of A4 pages at 300 dots per inch, drawn as a PDF
-// through cairo. The printing escapes start the document (STARTDOC), end each page (NEWFRAME) and
+// through cairo. As on a real printer, the device's dots cover the printable area only: dot (0, 0)
+// is its top left corner, and HORZRES and VERTRES are its size. The printing escapes start the document (STARTDOC), end each page (NEWFRAME) and
 // end the document (ENDDOC), which hands the finished PDF to its destination: a file, or a printer.
 #include <memory>
 #include <string>
@@ -11,13 +12,30 @@ constexpr int NEWFRAME = 1;
 constexpr int STARTDOC = 10;
 constexpr int ENDDOC = 11;
 constexpr int SP_ERROR = -1;
+constexpr int PHYSICALWIDTH = 110;
+constexpr int PHYSICALHEIGHT = 111;
+constexpr int PHYSICALOFFSETX = 112;
+constexpr int PHYSICALOFFSETY = 113;
+
+// The edges of a page that a printer cannot print on, in dots.
+struct PageMargins {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+};
 
 // Where a finished document goes.
 class PrintDestination {
  public:
+  // 10 mm on every side: wider than the unprintable edge of common printers.
+  static constexpr PageMargins DefaultMargins{118, 118, 118, 118};
+
   virtual ~PrintDestination() = default;
   // Takes the PDF of a finished document; false, after telling the user why, when it cannot.
   virtual bool Deliver(const std::string& pdf, const std::string& title) = 0;
+  // The unprintable edges of the destination's page.
+  virtual PageMargins Margins() const { return DefaultMargins; }
 };
 
 class PrinterDevice : public DeviceContext {
@@ -52,5 +70,6 @@ class PrinterDevice : public DeviceContext {
   int EndDocument();
 
   std::unique_ptr<PrintDestination> destination_;
+  PageMargins margins_;
   std::unique_ptr<Document> document_;
 };

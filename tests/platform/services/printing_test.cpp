@@ -172,7 +172,12 @@ TEST_F(PrintingTest, WithoutAPrintSystemOnlyThePdfFileIsOffered) {
 TEST_F(PrintingTest, APrintedPageHasItsLinesEllipsesAndTextWhereTheyWereDrawn) {
   HDC dc = Choose({Destination(0), Click(IDOK)});
   ASSERT_NE(dc, nullptr);
-  EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 2480);
+  // Dot (0, 0) is the corner of the printable area, 10 mm (118 dots) in from the page's edges.
+  EXPECT_EQ(GetDeviceCaps(dc, HORZRES), 2480 - 2 * 118);
+  EXPECT_EQ(GetDeviceCaps(dc, VERTRES), 3508 - 2 * 118);
+  EXPECT_EQ(GetDeviceCaps(dc, PHYSICALOFFSETX), 118);
+  EXPECT_EQ(GetDeviceCaps(dc, PHYSICALOFFSETY), 118);
+  EXPECT_EQ(GetDeviceCaps(dc, PHYSICALWIDTH), 2480);
   EXPECT_EQ(GetDeviceCaps(dc, HORZRES) / 500, 4) << "the plot's scale on this page";
   EXPECT_GT(Escape(dc, STARTDOC, 8, "Test-Doc", nullptr), 0);
   // A line three dots thick, drawn in passes as the plot draws them, from x 400 to 2000 at y 1200.
@@ -205,31 +210,39 @@ TEST_F(PrintingTest, APrintedPageHasItsLinesEllipsesAndTextWhereTheyWereDrawn) {
   const std::string text = TextOf(pdf);
   EXPECT_NE(text.find("Titration curve \xC3\xA6"), std::string::npos) << text;
   EXPECT_NE(text.find("Volume"), std::string::npos) << text;
-  // At 75 dots per inch a page dot is a quarter of a picture's pixel.
+  // At 75 dots per inch a page dot is a quarter of a picture's pixel, and the margin 29.5 pixels.
   const std::optional<Greymap> page = Render(pdf, 75);
   ASSERT_TRUE(page.has_value());
   EXPECT_EQ(page->width, 620);
   EXPECT_EQ(page->height, 877);
-  for (int x = 110; x < 490; x += 20) {
-    EXPECT_LT(page->At(x, 300), 128) << "the line at x " << x;
-    EXPECT_GT(page->At(x, 297), 200) << "above the line at x " << x;
-    EXPECT_GT(page->At(x, 303), 200) << "below the line at x " << x;
+  for (int x = 140; x < 520; x += 20) {
+    EXPECT_LT(page->At(x, 330), 128) << "the line at x " << x;
+    EXPECT_GT(page->At(x, 327), 200) << "above the line at x " << x;
+    EXPECT_GT(page->At(x, 333), 200) << "below the line at x " << x;
   }
-  EXPECT_GT(page->At(90, 300), 200) << "the line starts at x 400";
-  EXPECT_GT(page->At(510, 300), 200) << "the line ends at x 2000";
-  // The ellipse, from (250, 500) to (350, 600) in the picture, with an outline two pixels wide.
-  EXPECT_LT(page->At(250, 550), 128) << "the ellipse's left edge";
-  EXPECT_LT(page->At(300, 599), 128) << "the ellipse's bottom edge";
-  EXPECT_GT(page->At(300, 550), 200) << "inside the ellipse";
-  EXPECT_GT(page->At(248, 550), 200) << "outside the ellipse";
+  EXPECT_GT(page->At(120, 330), 200) << "the line starts at x 400";
+  EXPECT_GT(page->At(540, 330), 200) << "the line ends at x 2000";
+  // The ellipse, from (279.5, 529.5) to (379.5, 629.5) in the picture, with an outline two pixels wide.
+  EXPECT_LT(page->At(280, 580), 128) << "the ellipse's left edge";
+  EXPECT_LT(page->At(330, 628), 128) << "the ellipse's bottom edge";
+  EXPECT_GT(page->At(330, 580), 200) << "inside the ellipse";
+  EXPECT_GT(page->At(277, 580), 200) << "outside the ellipse";
   int turnedInk = 0;
   int levelInk = 0;
-  for (int y = 150; y < 245; ++y) {
-    for (int x = 28; x < 48; ++x) turnedInk += page->At(x, y) < 128 ? 1 : 0;
+  for (int y = 180; y < 275; ++y) {
+    for (int x = 58; x < 78; ++x) turnedInk += page->At(x, y) < 128 ? 1 : 0;
   }
-  for (int y = 230; y < 245; ++y) {
-    for (int x = 60; x < 200; ++x) levelInk += page->At(x, y) < 128 ? 1 : 0;
+  for (int y = 260; y < 275; ++y) {
+    for (int x = 90; x < 230; ++x) levelInk += page->At(x, y) < 128 ? 1 : 0;
   }
+  int marginInk = 0;
+  for (int y = 0; y < page->height; ++y) {
+    for (int x = 0; x < page->width; ++x) {
+      const bool inMargin = x < 29 || y < 29 || x >= page->width - 29 || y >= page->height - 29;
+      if (inMargin && page->At(x, y) < 200) ++marginInk;
+    }
+  }
+  EXPECT_EQ(marginInk, 0) << "nothing within 10 mm of the page's edges, though the title was drawn at dot (4, 0)";
   EXPECT_GT(turnedInk, 40) << "the turned text runs up from its start";
   EXPECT_EQ(levelInk, 0) << "and not across";
 }
