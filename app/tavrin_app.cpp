@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/ctl3d_library.h"
+#include "app/lost_characters_message.h"
 #include "app/main_frame.h"
 #include "resources/menu_commands.h"
 #include "app/tool_table.h"
@@ -22,6 +23,7 @@ END_MESSAGE_MAP()
 Cwm_BaseApplication::Cwm_BaseApplication() : CWinApp(nullptr) {}
 
 BOOL Cwm_BaseApplication::InitInstance() {
+  InstallLostCharactersMessage();
   ctl3dLibrary_ = LoadCtl3dLibrary(m_hInstance);
   // Owned by the window layer once its window exists; a frame whose window could not be made is
   // left to this object.

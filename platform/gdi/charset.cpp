@@ -97,11 +97,35 @@ std::optional<std::string> BytesFromUtf8(const std::string& text, ToByte toByte)
 
 std::optional<std::string> Cp1252FromUtf8(const std::string& text) { return BytesFromUtf8(text, Cp1252FromUnicode); }
 
-std::optional<std::string> Cp1252BytesFromUtf8(const std::string& text) {
-  return BytesFromUtf8(text, [](char32_t code) -> std::optional<unsigned char> {
-    if (code >= 0x80 && code < 0xA0 && HighControls[code - 0x80] == 0) return static_cast<unsigned char>(code);
-    return Cp1252FromUnicode(code);
-  });
+namespace {
+
+// The byte of a code point in a file's text: as Cp1252FromUnicode, and the code points of the five
+// unassigned bytes give those bytes back.
+std::optional<unsigned char> FileByteFromUnicode(char32_t code) {
+  if (code >= 0x80 && code < 0xA0 && HighControls[code - 0x80] == 0) return static_cast<unsigned char>(code);
+  return Cp1252FromUnicode(code);
+}
+
+}  // namespace
+
+std::optional<std::string> Cp1252BytesFromUtf8(const std::string& text) { return BytesFromUtf8(text, FileByteFromUnicode); }
+
+std::optional<std::string> Cp1252BytesFromUtf8Replacing(const std::string& text, std::size_t* firstLost) {
+  bool lost = false;
+  std::string out;
+  out.reserve(text.size());
+  for (size_t index = 0; index < text.size();) {
+    char32_t code = 0;
+    if (!DecodeNext(text, index, code)) return std::nullopt;
+    std::optional<unsigned char> byte = FileByteFromUnicode(code);
+    if (!byte) {
+      if (!lost && firstLost != nullptr) *firstLost = out.size();
+      lost = true;
+      byte = '?';
+    }
+    out += static_cast<char>(*byte);
+  }
+  return out;
 }
 
 std::string Cp1252ForDisplay(const std::string& text) {

@@ -1,5 +1,6 @@
 #pragma once
 // Windows-1252, the program's character set, and its conversions at the edges.
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,5 +16,9 @@ std::optional<std::string> Cp1252FromUtf8(const std::string& text);
 // The exact inverse of Utf8FromCp1252, for text kept in files: as Cp1252FromUtf8, and the code
 // points of the five unassigned bytes give those bytes back.
 std::optional<std::string> Cp1252BytesFromUtf8(const std::string& text);
+// Valid UTF-8 as Cp1252BytesFromUtf8 makes it, except that a character Windows-1252 lacks becomes
+// '?'; `firstLost` (when given) is then the offset in the result of the first such '?'. Empty when
+// the text is not valid UTF-8.
+std::optional<std::string> Cp1252BytesFromUtf8Replacing(const std::string& text, std::size_t* firstLost);
 // For showing text from outside (a file name): what Windows-1252 lacks, or is not UTF-8, becomes '?'.
 std::string Cp1252ForDisplay(const std::string& text);

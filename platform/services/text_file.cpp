@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <set>
 #include <utility>
 
 #include "platform/gdi/charset.h"
@@ -112,15 +113,50 @@ std::optional<std::string> ProgramTextFromUtf8(std::string_view bytes) {
 
 std::string ProgramText(std::string_view bytes) { return ProgramText(std::string(bytes)); }
 
-std::string ProgramText(std::string&& bytes) {
+namespace {
+
+// The number, from 1, of the line that holds the character at `offset`.
+std::size_t LineAt(std::string_view text, std::size_t offset) {
+  std::size_t line = 1;
+  for (std::size_t index = 0; index < offset; ++index) {
+    if (text[index] == '\n' || (text[index] == '\r' && (index + 1 == text.size() || text[index + 1] != '\n'))) ++line;
+  }
+  return line;
+}
+
+}  // namespace
+
+std::string ProgramText(std::string&& bytes, std::size_t* firstLostLine) {
   std::string text = std::move(bytes);
   if (HoldsBytesBeyondAscii(text)) {
     const bool marked = text.starts_with(Utf8ByteOrderMark);
-    if (auto converted = ProgramTextFromUtf8(marked ? text.substr(Utf8ByteOrderMark.size()) : text))
+    std::size_t firstLost = std::string::npos;
+    if (auto converted = Cp1252BytesFromUtf8Replacing(marked ? text.substr(Utf8ByteOrderMark.size()) : text, &firstLost)) {
       text = std::move(*converted);
+      if (firstLost != std::string::npos && firstLostLine != nullptr) *firstLostLine = LineAt(text, firstLost);
+    }
   }
   std::erase(text, '\0');
   return text;
+}
+
+namespace {
+
+struct LostCharacters {
+  LostCharactersReporter reporter;
+  std::set<std::string, std::less<>> told;
+};
+
+LostCharacters& Lost() {
+  static LostCharacters lost;
+  return lost;
+}
+
+}  // namespace
+
+void SetLostCharactersReporter(LostCharactersReporter reporter) {
+  Lost().reporter = std::move(reporter);
+  Lost().told.clear();
 }
 
 namespace {
@@ -178,10 +214,14 @@ bool GiveLines(std::string_view text, std::vector<std::string_view>& lines,
 }
 
 // The whole file, its stream standing at its start, as ProgramText makes it; empty when reading fails.
-std::optional<std::string> ReadWholeText(OpenedFile& file) {
+std::optional<std::string> ReadWholeText(OpenedFile& file, std::string_view programPath) {
   std::string bytes = ReadWhole(file.stream, file.sizeSeen);
   if (file.stream.bad()) return std::nullopt;
-  return ProgramText(std::move(bytes));
+  std::size_t lostLine = 0;
+  std::string text = ProgramText(std::move(bytes), &lostLine);
+  LostCharacters& lost = Lost();
+  if (lostLine != 0 && lost.reporter && lost.told.emplace(programPath).second) lost.reporter(programPath, lostLine);
+  return text;
 }
 
 // How much of `pending` holds whole lines: up to its last line end, where a CR at its very end may
@@ -207,7 +247,7 @@ FileReadStatus ReadFileLineShares(std::string_view programPath,
   file.stream.seekg(0);
   std::vector<std::string_view> lines;
   if (!ascii) {
-    const std::optional<std::string> text = ReadWholeText(file);
+    const std::optional<std::string> text = ReadWholeText(file, programPath);
     if (!text) return FileReadStatus::Unreadable;
     GiveLines(*text, lines, take);
     return file.status;
@@ -227,7 +267,7 @@ FileReadStatus ReadFileLineShares(std::string_view programPath,
 FileLines ReadFileLines(std::string_view programPath) {
   OpenedFile file = OpenDataFile(programPath);
   if (file.status == FileReadStatus::Missing || file.status == FileReadStatus::Unreadable) return {file.status, {}};
-  const std::optional<std::string> text = ReadWholeText(file);
+  const std::optional<std::string> text = ReadWholeText(file, programPath);
   if (!text) return {FileReadStatus::Unreadable, {}};
   return {file.status, SplitLines(*text)};
 }

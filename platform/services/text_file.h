@@ -26,13 +26,21 @@ inline constexpr std::string_view Utf8ByteOrderMark = "\xEF\xBB\xBF";
 bool HoldsBytesBeyondAscii(std::string_view text);
 
 // A data file's bytes as text in the program's character set, Windows-1252: a
-// file that is valid UTF-8 with characters beyond ASCII, every one of them in
-// Windows-1252 (a leading byte-order mark dropped), is converted; any other is
-// taken byte for byte. NUL bytes are dropped, so that no reader cuts a line
-// short at one while another keeps it whole.
+// file that is valid UTF-8 with characters beyond ASCII (a leading byte-order
+// mark dropped) is converted, each character Windows-1252 lacks becoming '?';
+// any other is taken byte for byte. NUL bytes are dropped, so that no reader
+// cuts a line short at one while another keeps it whole.
 std::string ProgramText(std::string_view bytes);
-// The same, in the bytes' own memory rather than a copy of them.
-std::string ProgramText(std::string&& bytes);
+// The same, in the bytes' own memory rather than a copy of them; `firstLostLine`, when given, is
+// set to the number (from 1) of the first line where a character became '?', and left alone when
+// none did.
+std::string ProgramText(std::string&& bytes, std::size_t* firstLostLine = nullptr);
+
+// Told when a data file is read whose UTF-8 text held characters Windows-1252 lacks (read as '?'):
+// the file's name as the program names it and the number of its first line holding one. The
+// program shows the user a message; each file is told of once a run.
+using LostCharactersReporter = std::function<void(std::string_view programPath, std::size_t line)>;
+void SetLostCharactersReporter(LostCharactersReporter reporter);
 // UTF-8 bytes in the program's character set, byte for byte the inverse of writing it as UTF-8;
 // empty when they are not valid UTF-8 or hold a character outside Windows-1252.
 std::optional<std::string> ProgramTextFromUtf8(std::string_view bytes);
@@ -51,7 +59,7 @@ struct FileLines {
 };
 
 // Every line of a data file named as the program names it, as ProgramText and
-// SplitLines make them.
+// SplitLines make them; characters lost in converting are told to the reporter.
 FileLines ReadFileLines(std::string_view programPath);
 // The same lines given to `take` a share at a time, in their order, until it returns false. A file
 // of plain ASCII is read in pieces, so that its text is never whole in memory; any other is read

@@ -85,6 +85,41 @@ TEST_F(ReferenceSessionTest, DictionaryLooksUpAndAddsWords) {
   }
 }
 
+// A glossary saved as UTF-8 with a character the program's character set lacks is still read as
+// UTF-8: its letters beyond ASCII read right, that character reads as '?', and a message names the
+// file and its first such line, once, in the program's language. (Session lines are UTF-8, with
+// line breaks as "\\n".)
+TEST_F(ReferenceSessionTest, AUtf8GlossaryWithACharacterTheProgramLacksIsReadAsUtf8AndSaysWhere) {
+  struct Case {
+    const char* language;
+    const char* file;
+    const char* message;
+  };
+  for (const Case& example :
+       {Case{"44", "enoliste.dat",
+             "messagebox: TAVRIN: CHARACTER ERROR\\n\\nThe file dats\\datfiles\\atomdata\\enoliste.dat\\nholds "
+             "characters that the program cannot show (the first in line 4).\\nThey are read as '?'."},
+        Case{"47", "nooliste.dat",
+             "messagebox: TAVRIN: TEGNFEIL\\n\\nFilen dats\\datfiles\\atomdata\\nooliste.dat\\nhar tegn som "
+             "programmet ikke kan vise (det f\xC3\xB8rste i linje 4).\\nDe leses som '?'."}}) {
+    std::vector<std::string> words = Words;
+    std::replace(words.begin(), words.end(), std::string("Salt"), std::string("S\xC3\xB8lv"));
+    std::string glossary = GlossaryText(words);
+    for (std::size_t at = 0; (at = glossary.find("What ", at)) != std::string::npos;) glossary.insert(at += 5, "\xE2\x86\x92 ");
+    std::ofstream(Glossary(example.file), std::ios::binary) << glossary;
+    const SessionResult result =
+        Run(example.language, Step("menu", DictionaryCommand) + "window\n" + Step("items", WordListId) +
+                                  Step("dblclick", WordListId) + Step("text", ExplanationFieldId) + "key Escape\n");
+    EXPECT_EQ(result.exitCode, 0) << example.language;
+    ASSERT_EQ(result.lines.size(), 4u) << example.language;
+    EXPECT_EQ(result.lines[0], example.message);
+    EXPECT_NE(result.lines[2].find("\\tS\xC3\xB8lv\\t"), std::string::npos) << result.lines[2];
+    const std::string explanation = "text " + std::to_string(ExplanationFieldId) + ": What ? ";
+    EXPECT_TRUE(result.lines[3].starts_with(explanation)) << result.lines[3];
+    EXPECT_TRUE(result.lines[3].ends_with(" means.\\nSee also: Atom")) << result.lines[3];
+  }
+}
+
 // Table, Indicators: the chart in both languages, and a picture of it.
 TEST_F(ReferenceSessionTest, IndicatorChartThroughTheMenu) {
   for (const auto& [language, caption, litmus] :

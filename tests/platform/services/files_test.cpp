@@ -147,8 +147,7 @@ TEST(ProgramText, Utf8WithLettersBeyondAsciiBecomesWindows1252AndEveryOtherFileS
       {"\xC2\x81", "\x81"},  // an unassigned byte written as UTF-8
       {"\xE2\x88\x9A"
        "2 \xC3\xB8",
-       "\xE2\x88\x9A"
-       "2 \xC3\xB8"},            // a character Windows-1252 lacks: bytes kept
+       "?2 \xF8"},                // a character Windows-1252 lacks becomes '?', the rest is UTF-8 still
       {"\xC0\x80", "\xC0\x80"},  // an overlong form is no UTF-8
       {"\xC3\xB8"
        "\xF8",
@@ -190,6 +189,25 @@ std::vector<std::string> LinesInShares(std::string_view path, platform::FileRead
     return true;
   });
   return lines;
+}
+
+// A UTF-8 file with a character Windows-1252 lacks is read as UTF-8 all the same: only that
+// character becomes '?', and the reporter hears of the file and its first such line once.
+TEST_F(TextFileReading, ACharacterTheProgramLacksIsReadAsAQuestionMarkAndToldOnce) {
+  std::vector<std::pair<std::string, std::size_t>> told;
+  platform::SetLostCharactersReporter(
+      [&](std::string_view path, std::size_t line) { told.emplace_back(std::string(path), line); });
+  Write("glossary.dat", "S\xC3\xB8lv\r\nbl\xC3\xA5\rpil \xE2\x86\x92 h\xC3\xB8yre\n\xE2\x88\x9A" "2\n");
+  const std::vector<std::string> expected = {"S\xF8lv", "bl\xE5", "pil ? h\xF8yre", "?2"};
+  EXPECT_EQ(platform::ReadFileLines("glossary.dat").lines, expected);
+  platform::FileReadStatus status{};
+  int shares = 0;
+  EXPECT_EQ(LinesInShares("glossary.dat", status, shares), expected);
+  Write("plain.dat", "S\xC3\xB8lv\n");
+  EXPECT_EQ(platform::ReadFileLines("plain.dat").lines, std::vector<std::string>{"S\xF8lv"});
+  EXPECT_EQ(told, (std::vector<std::pair<std::string, std::size_t>>{{"glossary.dat", 3}}))
+      << "the first line with a lost character, told once for the file";
+  platform::SetLostCharactersReporter(nullptr);
 }
 
 // Read in pieces, a file gives the lines and status a whole read gives, wherever its line ends,
