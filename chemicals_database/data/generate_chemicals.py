@@ -9,13 +9,17 @@ what a store in the program writes. Writes, Windows-1252 with LF line ends:
     dats/opendats.dat
     dats/datfiles/kjemikal/uorg047.dat, uorg044.dat  (inorganic: acids, bases, salts, metals, gases)
     dats/datfiles/kjemikal/org047.dat,  org044.dat   (organic: solvents, indicators, other organics)
-The safety texts are composed here from the hazard tags of each row, in both languages.
+The risk section of each safety text is written from the row's CLP classification with the texts of
+clp_statements.tsv; the other sections are composed here, in both languages.
 """
 
 import csv
 import pathlib
+import re
 import subprocess
 import sys
+
+import clp
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 FOLDER = "dats/datfiles/kjemikal"
@@ -87,11 +91,42 @@ def pick(tags, choices, default):
     return default
 
 
+# The supplier's instructions in a statement's text ("<state route of exposure if ...>") ask for what
+# the record has nothing to state, so a record's statement leaves them out.
+SUPPLIER_INSTRUCTION = re.compile(r"\s*<[^>]*>")
+STATEMENTS = {code: (SUPPLIER_INSTRUCTION.sub("", norwegian), SUPPLIER_INSTRUCTION.sub("", english))
+              for code, english, norwegian in clp.read_statements()}
+SIGNAL_WORDS = {"danger": ("Fare", "Danger"), "warning": ("Advarsel", "Warning")}
+
+
+def hazard_codes(row):
+    codes = row["clp_hazards"].split()
+    for code in codes:
+        if code not in STATEMENTS or code.startswith("P"):
+            sys.exit("%s: %s is no hazard statement of %s" % (row["cas"], code, clp.STATEMENT_TABLE.name))
+    if (row["clp_signal"] in SIGNAL_WORDS) != bool(codes):
+        sys.exit("%s: a classification has a signal word, and only a classification" % row["cas"])
+    return codes
+
+
+def risk_section(row, lang):
+    """The signal word, the pictograms and the hazard statements of the classification, each
+    statement with its code and its text of the statement list, one a line."""
+    codes = hazard_codes(row)
+    if not codes:
+        return ("Ikke klassifisert som farlig etter CLP.", "Not classified as hazardous under CLP.")[lang]
+    pictograms = ", ".join("%s %s" % (code, clp.NAMES[code][lang]) for code in clp.pictograms(codes))
+    lines = [("Varselord: ", "Signal word: ")[lang] + SIGNAL_WORDS[row["clp_signal"]][lang]]
+    if pictograms:
+        lines.append(("Farepiktogrammer: ", "Hazard pictograms: ")[lang] + pictograms)
+    lines += ["%s %s" % (code, STATEMENTS[code][lang]) for code in codes]
+    return BEL.join(lines)
+
+
 def safety_sections(row, tags, lang):
     """The ten sections of the safety text, in the order the safety data sheet joins them."""
     no = lang == 0
     t = lambda n, e: n if no else e
-    health = row["haz_health"]
     gas = "gas" in tags
     liquid = row["form"] in ("liq", "visc")
     solid = "solid" in tags
@@ -109,35 +144,7 @@ def safety_sections(row, tags, lang):
                 "Corrosive injury: rinse long with water and treat as a chemical burn.") if corr
               else t("Symptomatisk behandling.", "Treat symptomatically."))
 
-    risks = []
-    for tag, n, e in [
-        ("xflam", "Ekstremt brannfarlig.", "Extremely flammable."),
-        ("flam", "Meget brannfarlig.", "Highly flammable."),
-        ("comb", "Brennbar.", "Combustible."),
-        ("flam_solid", "Brannfarlig som pulver eller bånd.", "Flammable as powder or ribbon."),
-        ("oxid", "Brannfremmende; kan gi brann med brennbart materiale.", "Oxidising; may cause fire with combustible material."),
-        ("wreact", "Reagerer voldsomt med vann.", "Reacts violently with water."),
-        ("metalreact", "Utvikler brannfarlig hydrogen med vann.", "Gives off flammable hydrogen with water."),
-        ("vtox", "Meget giftig ved innånding, hudkontakt og svelging.", "Very toxic by inhalation, in contact with skin and if swallowed."),
-        ("tox", "Giftig ved innånding, hudkontakt og svelging.", "Toxic by inhalation, in contact with skin and if swallowed."),
-        ("harm", "Farlig ved innånding og svelging.", "Harmful by inhalation and if swallowed."),
-    ]:
-        if tag in tags:
-            risks.append(t(n, e))
-    if corr:
-        risks.append(t("Etsende; gir alvorlige etseskader.", "Corrosive; causes severe burns."))
-    if "irr" in tags:
-        risks.append(t("Irriterer øyne, luftveier og hud.", "Irritating to eyes, respiratory system and skin."))
-    if "carc" in tags:
-        risks.append(t("Kan gi kreft.", "May cause cancer.") if health in ("T", "Tx")
-                     else t("Mulig kreftfare.", "Possible risk of cancer."))
-    if "repro" in tags:
-        risks.append(t("Kan skade forplantningsevnen eller fosteret.", "May impair fertility or harm the unborn child."))
-    if "env" in tags:
-        risks.append(t("Meget giftig for liv i vann.", "Very toxic to aquatic life."))
-    if gas:
-        risks.append(t("Gass under trykk.", "Gas under pressure."))
-    s2 = " ".join(risks) or t("Ingen særlige farer ved vanlig laboratoriebruk.", "No particular hazards in normal laboratory use.")
+    s2 = risk_section(row, lang)
 
     advice = []
     if tags & {"flam", "xflam", "comb"}:
@@ -311,8 +318,12 @@ def record_lines(row, computed, lang):
     if row["vp"]:
         lines[84], lines[86] = "20", row["vp"]
     lines[88] = row["flash"]
-    lines[157] = "CRC 97; PubChem; 67/548/EEC" + ("; Arbeidstilsynet" if row["adm_ppm"] else "")
-    lines[169], lines[170], lines[171] = row["haz_env"], row["haz_health"], row["haz_fire"]
+    classification = "CLP Annex VI" if row["clp_source"].startswith("CLP Annex VI") else "ECHA C&L"
+    lines[157] = "CRC 97; PubChem; " + classification + ("; Arbeidstilsynet" if row["adm_ppm"] else "")
+    pictograms = clp.pictograms(hazard_codes(row))
+    lines[169] = clp.first_of(clp.ENVIRONMENT_ORDER, pictograms)
+    lines[170] = clp.first_of(clp.HEALTH_ORDER, pictograms)
+    lines[171] = clp.first_of(clp.FIRE_ORDER, pictograms)
     lines[180] = "20"
     lines[184] = t(WORDS["sol"][row["sol"]])
     if row["adm_ppm"]:

@@ -5,16 +5,30 @@ script (sources in dats/datfiles/fastedit/README.md).
 
 Usage: write_fastedit.py FOLDER
 """
-import csv
 import sys
 from pathlib import Path
 
-STATEMENT_TABLE = Path(__file__).with_name("clp_statements.tsv")
+import clp
 
-# Code, '-', the indication of danger. The first line has no code: it chooses no class.
-HEALTH = ["Ingen", "T+-Meget giftig", "T-Giftig", "C-Etsende", "Xn-Helseskadelig", "Xi-Irriterende"]
-FIRE = ["Ingen", "E-Eksplosiv", "O-Oksiderende", "F+-Ekstremt brannfarlig", "F-Meget brannfarlig"]
-ENVIRONMENT = ["Ingen", "N-Miljøskadelig"]
+# Code, '-', the description. The first line has no code: it chooses no class. The CLP pictograms
+# come first, in the order in which a record takes the first of its pictograms as its class; the
+# danger symbols of Directive 67/548/EEC follow, so that records stored with them still show.
+PICTOGRAM_DESCRIPTIONS = {
+    "GHS01": "eksplosiv", "GHS02": "brannfarlig", "GHS03": "oksiderende", "GHS04": "gass under trykk",
+    "GHS05": "etser hud og øyne, angriper metall", "GHS06": "akutt giftig", "GHS07": "helseskadelig, irriterende",
+    "GHS08": "kreft, arvestoff, forplantning, organskader", "GHS09": "miljøskadelig",
+}
+
+
+def pictogram_lines(order):
+    return [f"{clp.RECORD_CODE[code]}-{code} {clp.NAMES[code][0]}: {PICTOGRAM_DESCRIPTIONS[code]}" for code in order]
+
+
+HEALTH = ["Ingen"] + pictogram_lines(clp.HEALTH_ORDER) + [
+    "T+-Meget giftig", "T-Giftig", "C-Etsende", "Xn-Helseskadelig", "Xi-Irriterende"]
+FIRE = ["Ingen"] + pictogram_lines(clp.FIRE_ORDER) + [
+    "E-Eksplosiv", "O-Oksiderende", "F+-Ekstremt brannfarlig", "F-Meget brannfarlig"]
+ENVIRONMENT = ["Ingen"] + pictogram_lines(clp.ENVIRONMENT_ORDER) + ["N-Miljøskadelig"]
 
 # The longest phrase the quick editor takes, its trailing blank counted.
 PHRASE_LIMIT = 251
@@ -23,14 +37,12 @@ PHRASE_LIMIT = 251
 def read_statements():
     """The statements of the table in its order: code and Norwegian text, hazard (H, EUH) and
     precautionary (P) statements apart."""
-    with STATEMENT_TABLE.open(encoding="utf-8", newline="") as table:
-        rows = list(csv.DictReader(table, delimiter="\t", quoting=csv.QUOTE_NONE))
     hazard, precautionary = [], []
-    for row in rows:
-        line = f"{row['code']} {row['norwegian']}"
+    for code, _, norwegian in clp.read_statements():
+        line = f"{code} {norwegian}"
         if len(line) + 1 > PHRASE_LIMIT:
-            sys.exit(f"{STATEMENT_TABLE.name}: {row['code']} is longer than {PHRASE_LIMIT} characters")
-        (precautionary if row["code"].startswith("P") else hazard).append(line)
+            sys.exit(f"{clp.STATEMENT_TABLE.name}: {code} is longer than {PHRASE_LIMIT} characters")
+        (precautionary if code.startswith("P") else hazard).append(line)
     return hazard, precautionary
 
 

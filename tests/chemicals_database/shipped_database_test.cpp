@@ -5,8 +5,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <regex>
 #include <set>
 
@@ -17,50 +15,13 @@
 #include "engine/reaction.h"
 #include "engine/textutil.h"
 #include "tests/chemicals_database/database_fixture.h"
+#include "tests/chemicals_database/shipped_records.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 const fs::path Source = TAVRIN_SOURCE_DIR;
-
-std::string ReadBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-using Record = std::vector<std::string>;  // line n at index n - 1
-
-struct ShippedFile {
-  std::string entry;
-  std::vector<Record> records;
-};
-
-// The files of the list in one language, each split into records of whole lines.
-std::vector<ShippedFile> ShippedFiles(int language) {
-  std::vector<ShippedFile> files;
-  const auto list = TextLines(ReadBytes(Source / "dats/opendats.dat"));
-  for (const auto& entry : DatabaseFileEntries(list, ThreeDigitLanguageCode(language))) {
-    std::string path = entry;
-    std::replace(path.begin(), path.end(), '\\', '/');
-    const std::string text = ReadBytes(Source / path);
-    EXPECT_FALSE(text.empty()) << entry;
-    EXPECT_TRUE(text.ends_with("\n\\\n")) << entry << ": the closing backslash line";
-    EXPECT_EQ(text.find('\r'), std::string::npos) << entry << ": line ends are LF";
-    ShippedFile file{entry, {}};
-    for (const auto& line : TextLines(text)) {
-      if (line.starts_with('\\'))
-        file.records.emplace_back();
-      else
-        file.records.back().push_back(line);
-    }
-    EXPECT_TRUE(file.records.back().empty()) << entry;
-    file.records.pop_back();
-    for (auto& record : file.records) record.insert(record.begin(), "\\");
-    files.push_back(std::move(file));
-  }
-  return files;
-}
 
 bool CasCheckDigitValid(const std::string& cas) {
   static const std::regex shape(R"((\d{2,7})-(\d\d)-(\d))");
@@ -184,9 +145,9 @@ TEST_P(ShippedDatabase, NumbersArePlausible) {
 
 TEST_P(ShippedDatabase, HazardCodesAndSafetyTexts) {
   const bool english = GetParam() == EnglishLanguage;
-  const std::set<std::string> health = {"", "Tx", "T", "C", "Xn", "Xi"};
-  const std::set<std::string> fire = {"", "Fx", "F", "O", "E"};
-  const std::set<std::string> environment = {"", "N"};
+  const std::set<std::string> health = {"", "G6", "G8", "G5", "G7"};
+  const std::set<std::string> fire = {"", "G1", "G2", "G3", "G4"};
+  const std::set<std::string> environment = {"", "G9"};
   const std::vector<std::string> templates =
       english ? std::vector<std::string>{"GENERAL> ", "EYE> ", "WASTE GROUP> "}
               : std::vector<std::string>{"GENERELT> ", "\xd8YE> ", "AVFALLSGRUPPE> "};
@@ -201,9 +162,7 @@ TEST_P(ShippedDatabase, HazardCodesAndSafetyTexts) {
       EXPECT_EQ(std::count(safety.begin(), safety.end(), '|'), 10) << name;
       EXPECT_TRUE(safety.ends_with('|')) << name;
       for (const char c : safety) EXPECT_TRUE(static_cast<unsigned char>(c) >= 32 || c == '\a') << name;
-      std::vector<std::string> sections;
-      for (std::size_t start = 0, end; (end = safety.find('|', start)) != std::string::npos; start = end + 1)
-        sections.push_back(safety.substr(start, end - start));
+      const std::vector<std::string> sections = SafetySections(record);
       ASSERT_EQ(sections.size(), 10u) << name;
       for (int section = 0; section < 9; ++section) EXPECT_FALSE(sections[section].empty()) << name << " " << section;
       EXPECT_TRUE(sections[3].starts_with(templates[0])) << name;

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the hazard symbols of the data sheet pages: orange squares with black pictograms, one
-PNG per hazard class code of the class lists, and the red cross of the first-aid row.
+"""Draws the hazard symbols of the data sheet pages, one PNG per hazard class code of the class
+lists: the nine CLP pictograms (a red-bordered diamond, white inside, with the black symbol), the
+orange squares of the former danger symbols, and the red cross of the first-aid row.
 
 Usage: generate_symbols.py OUTPUT_FOLDER
 
@@ -15,14 +16,17 @@ import zlib
 from pathlib import Path
 
 WIDTH, HEIGHT = 128, 150  # the pages show them at 64 x 75
-SQUARE = 128              # the orange square; the code is written below it
+SQUARE = 128              # the square or the diamond; the code is written below it
 SAMPLES = 4
 
 ORANGE = (247, 148, 29)
 BLACK = (0, 0, 0)
 WHITE = (255, 255, 255)
 RED = (220, 0, 0)
+BACKGROUND = None  # the frame's own colour: orange in a square, white in a diamond
 
+DIAMOND_BORDER = 0.07  # the red border, across its width, in units of the square
+SYMBOL_SCALE = 0.62    # a symbol drawn for the whole square, shrunk into the diamond
 
 # --- shapes: each takes a point (x, y) in units of the square (0 to 1) ---------------------------
 
@@ -122,7 +126,7 @@ def flame():
 
 def flame_over_circle():
     return [(flame_shape(0.5, 0.62, 0.54, 0.44), BLACK), (ring(0.5, 0.7, 0.17, 0.09), BLACK),
-            (circle(0.5, 0.7, 0.09), ORANGE),
+            (circle(0.5, 0.7, 0.09), BACKGROUND),
             (rect(0.18, 0.9, 0.82, 0.94), BLACK)]
 
 
@@ -151,6 +155,43 @@ def dead_tree_and_fish():
     return [(union(tree, ground, tail), BLACK), (minus(fish_body, eye), BLACK)]
 
 
+def gas_cylinder():
+    body = segment(0.2, 0.68, 0.72, 0.4, 0.26)
+    neck = segment(0.72, 0.4, 0.84, 0.34, 0.09)
+    valve = segment(0.82, 0.27, 0.88, 0.4, 0.05)
+    return [(union(body, neck, valve), BLACK)]
+
+
+def exclamation_mark():
+    bar = polygon([(0.42, 0.12), (0.58, 0.12), (0.54, 0.66), (0.46, 0.66)])
+    return [(union(bar, circle(0.5, 0.8, 0.075)), BLACK)]
+
+
+def health_hazard():
+    head = circle(0.5, 0.2, 0.11)
+    body = union(polygon([(0.18, 0.92), (0.22, 0.46), (0.34, 0.36), (0.66, 0.36), (0.78, 0.46), (0.82, 0.92)]),
+                 circle(0.3, 0.46, 0.1), circle(0.7, 0.46, 0.1))
+    rays = []
+    for k in range(16):
+        angle = 2 * math.pi * k / 16
+        radius = 0.19 if k % 2 == 0 else 0.08
+        rays.append((0.5 + radius * math.cos(angle), 0.64 + radius * math.sin(angle)))
+    return [(union(head, body), BLACK), (polygon(rays), BACKGROUND)]
+
+
+# The CLP pictograms by their record codes (the class lists' G1 to G9) and their names below them.
+PICTOGRAMS = {
+    "G1": ("GHS01", exploding_bomb),
+    "G2": ("GHS02", flame),
+    "G3": ("GHS03", flame_over_circle),
+    "G4": ("GHS04", gas_cylinder),
+    "G5": ("GHS05", corrosion),
+    "G6": ("GHS06", skull_and_crossbones),
+    "G7": ("GHS07", exclamation_mark),
+    "G8": ("GHS08", health_hazard),
+    "G9": ("GHS09", dead_tree_and_fish),
+}
+
 # The classic symbols and the class codes that show them (T+ and F+ are stored as Tx and Fx).
 SYMBOLS = {
     "Tx": ("T+", skull_and_crossbones),
@@ -177,27 +218,60 @@ GLYPHS = {
     "F": ["#####", "#....", "#....", "####.", "#....", "#....", "#...."],
     "N": ["#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#", "#...#"],
     "+": [".....", "..#..", "..#..", "#####", "..#..", "..#..", "....."],
+    "G": [".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".###."],
+    "H": ["#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"],
+    "S": [".####", "#....", "#....", ".###.", "....#", "....#", "####."],
+    "0": [".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."],
+    "1": ["..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."],
+    "2": [".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"],
+    "3": ["####.", "....#", "....#", ".###.", "....#", "....#", "####."],
+    "4": ["...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."],
+    "5": ["#####", "#....", "####.", "....#", "....#", "#...#", ".###."],
+    "6": [".###.", "#....", "#....", "####.", "#...#", "#...#", ".###."],
+    "7": ["#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."],
+    "8": [".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."],
+    "9": [".###.", "#...#", "#...#", ".####", "....#", "....#", ".###."],
 }
 GLYPH_SCALE = 2
 
 
-def render(layers, label):
+def square_frame(x, y):
+    """The colour of the orange square's frame at a point: its black border, None inside."""
+    border = 3 / SQUARE
+    return BLACK if min(x, y, 1 - x, 1 - y) < border else None
+
+
+def diamond_frame(x, y):
+    """The colour of the diamond's frame at a point: white outside, red on the border, None inside."""
+    distance = abs(x - 0.5) + abs(y - 0.5)
+    if distance > 0.48:
+        return WHITE
+    return RED if distance > 0.48 - DIAMOND_BORDER * math.sqrt(2) else None
+
+
+def colour_at(layers, background, x, y):
+    colour = background
+    for shape, paint in layers:
+        if shape(x, y):
+            colour = background if paint is BACKGROUND else paint
+    return colour
+
+
+def render(layers, label, diamond=False):
     pixels = [[WHITE] * WIDTH for _ in range(HEIGHT)]
+    frame = diamond_frame if diamond else square_frame
+    background = WHITE if diamond else ORANGE
+    scale = SYMBOL_SCALE if diamond else 1.0
     for py in range(SQUARE):
         for px in range(SQUARE):
-            border = px < 3 or py < 3 or px >= SQUARE - 3 or py >= SQUARE - 3
-            if border:
-                pixels[py][px] = BLACK
-                continue
             total = [0, 0, 0]
             for sy in range(SAMPLES):
                 for sx in range(SAMPLES):
                     x = (px + (sx + 0.5) / SAMPLES) / SQUARE
                     y = (py + (sy + 0.5) / SAMPLES) / SQUARE
-                    colour = ORANGE
-                    for shape, paint in layers:
-                        if shape(x, y):
-                            colour = paint
+                    frame_colour = frame(x, y)
+                    colour = frame_colour if frame_colour is not None else colour_at(
+                        layers, background, 0.5 + (x - 0.5) / scale, 0.5 + (y - 0.5) / scale)
                     for c in range(3):
                         total[c] += colour[c]
             pixels[py][px] = tuple(t // (SAMPLES * SAMPLES) for t in total)
@@ -244,6 +318,8 @@ def main():
         sys.exit(__doc__)
     folder = Path(sys.argv[1])
     folder.mkdir(parents=True, exist_ok=True)
+    for code, (label, pictogram) in PICTOGRAMS.items():
+        write_png(folder / f"{code}.png", render(pictogram(), label, diamond=True))
     for code, (label, pictogram) in SYMBOLS.items():
         write_png(folder / f"{code}.png", render(pictogram(), label))
     write_png(folder / "redcross.png", red_cross())

@@ -83,20 +83,22 @@ std::vector<std::string> CodesOfFile(const char* file) {
   return codes;
 }
 
+// The CLP pictograms first, each named in its line, in the order in which a record takes the first of
+// its pictograms as its class; the former danger symbols after them, for records stored with them.
 TEST(DeliveredFastEdit, ClassListsHaveWellFormedUniqueCodesEachWithItsPicture) {
   const struct {
     const char* file;
-    std::set<std::string> codes;
+    std::vector<std::string> codes;
   } lists[] = {
-      {"fsyhelse.dat", {"T+", "T", "C", "Xn", "Xi"}},
-      {"fsybrann.dat", {"E", "O", "F+", "F"}},
-      {"fsymiljo.dat", {"N"}},
+      {"fsyhelse.dat", {"G6", "G8", "G5", "G7", "T+", "T", "C", "Xn", "Xi"}},
+      {"fsybrann.dat", {"G1", "G2", "G3", "G4", "E", "O", "F+", "F"}},
+      {"fsymiljo.dat", {"G9", "N"}},
   };
   for (const auto& list : lists) {
     const std::string text = ReadBytes(FastEdit / list.file);
     std::string why;
     EXPECT_TRUE(IsWindows1252Text(text, why)) << list.file << ": " << why;
-    std::set<std::string> codes;
+    std::vector<std::string> codes;
     for (const std::string& line : SplitLines(text)) {
       const size_t dash = line.find('-');
       if (dash != 1 && dash != 2) {
@@ -105,7 +107,11 @@ TEST(DeliveredFastEdit, ClassListsHaveWellFormedUniqueCodesEachWithItsPicture) {
       }
       const std::string code = line.substr(0, dash);
       EXPECT_GT(line.size(), dash + 1) << list.file << ": no description: " << line;
-      EXPECT_TRUE(codes.insert(code).second) << list.file << ": " << code << " twice";
+      EXPECT_EQ(std::ranges::count(codes, code), 0) << list.file << ": " << code << " twice";
+      codes.push_back(code);
+      if (code.starts_with('G')) {
+        EXPECT_TRUE(line.substr(dash + 1).starts_with("GHS0" + code.substr(1) + " ")) << list.file << ": " << line;
+      }
       const std::string picture = HazardSymbolName(code) + ".png";
       EXPECT_TRUE(fs::is_regular_file(Symbols / picture)) << list.file << ": no picture " << picture;
     }

@@ -112,7 +112,8 @@ TEST_F(SafetySession, TheSheetIsEditedStoredAndReadBack) {
                                       "H290 Kan v\xC3\xA6re etsende for metaller. "}));
   EXPECT_EQ(Texts(result, HealthHazardFieldId), std::vector<std::string>{"GENERELT> Etsende.\\nSVELGING> Etser."});
   EXPECT_EQ(Texts(result, StorageFieldId), (std::vector<std::string>{"", "Kj\xC3\xB8lig#t\xC3\xB8rt"}));
-  EXPECT_EQ(Texts(result, HealthClassListId), (std::vector<std::string>{"C-Etsende", "T+-Meget giftig"}));
+  EXPECT_EQ(Texts(result, HealthClassListId),
+            (std::vector<std::string>{"C-Etsende", "G6-GHS06 D\xC3\xB8" "dningehode: akutt giftig"}));
   EXPECT_EQ(result.Count("messagebox: TAVRIN: RESERVERTE TEGN\\n\\nLagre, selv om databladets\\n'|'-tegn er eller vil "
                          "bli\\nerstattet med '#'-tegn?"),
             1);
@@ -121,7 +122,7 @@ TEST_F(SafetySession, TheSheetIsEditedStoredAndReadBack) {
             "Til lege.|H290 Kan v\xE6re etsende for metaller. |P102 Oppbevares utilgjengelig for barn. |"
             "GENERELT> Etsende.\aSVELGING> Etser.|Ikke brennbart.|Skyll med vann.|Avtrekk.|Kj\xF8lig#t\xF8rt|"
             "Uorganiske syrer.|Annet.|");
-  EXPECT_EQ(RecordLine(database, 0, 170), "Tx");
+  EXPECT_EQ(RecordLine(database, 0, 170), "G6");
   EXPECT_EQ(RecordLine(database, 1, 3), "VANN");
 }
 

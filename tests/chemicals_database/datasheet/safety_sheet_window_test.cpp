@@ -99,29 +99,45 @@ TEST_F(SafetyDataSheetTest, TemplatesAndClearingGoStraightIntoTheText) {
 }
 
 TEST_F(SafetyDataSheetTest, HazardClassesAreStoredByCodeAndSelectedBack) {
+  HealthHazardCode = "G8";
+  FireHazardCode = "G2";
+  EnvironmentHazardCode = "G9";
+  OpenSheet();
+  EXPECT_EQ(driver.Text(HealthClassListId), "G8-GHS08 Helsefare: kreft, arvestoff, forplantning, organskader");
+  EXPECT_EQ(driver.Text(FireClassListId), "G2-GHS02 Flamme: brannfarlig");
+  EXPECT_EQ(driver.Text(EnvironmentClassListId), "G9-GHS09 Milj\xF8: milj\xF8skadelig");
+  ASSERT_TRUE(driver.Select(HealthClassListId, 1)) << driver.LastError();
+  EXPECT_EQ(HealthHazardCode, "G6");
+  ASSERT_TRUE(driver.Select(FireClassListId, 4));
+  EXPECT_EQ(FireHazardCode, "G4");
+  ASSERT_TRUE(driver.Select(EnvironmentClassListId, 0));
+  EXPECT_EQ(EnvironmentHazardCode, "");
+}
+
+// Records stored with the former danger symbols still show them, after the pictograms in the lists.
+TEST_F(SafetyDataSheetTest, TheFormerDangerSymbolsAreStillStoredAndSelected) {
   HealthHazardCode = "Tx";
   FireHazardCode = "F";
+  EnvironmentHazardCode = "";
   OpenSheet();
   EXPECT_EQ(driver.Text(HealthClassListId), "T+-Meget giftig");
   EXPECT_EQ(driver.Text(FireClassListId), "F-Meget brannfarlig");
   EXPECT_EQ(driver.Text(EnvironmentClassListId), "Ingen");
-  ASSERT_TRUE(driver.Select(HealthClassListId, 4)) << driver.LastError();
+  ASSERT_TRUE(driver.Select(HealthClassListId, 8)) << driver.LastError();
   EXPECT_EQ(HealthHazardCode, "Xn");
-  ASSERT_TRUE(driver.Select(FireClassListId, 3));
+  ASSERT_TRUE(driver.Select(FireClassListId, 7));
   EXPECT_EQ(FireHazardCode, "Fx");
-  ASSERT_TRUE(driver.Select(HealthClassListId, 1));
+  ASSERT_TRUE(driver.Select(HealthClassListId, 5));
   EXPECT_EQ(HealthHazardCode, "Tx");
-  ASSERT_TRUE(driver.Select(EnvironmentClassListId, 1));
+  ASSERT_TRUE(driver.Select(EnvironmentClassListId, 2));
   EXPECT_EQ(EnvironmentHazardCode, "N");
-  ASSERT_TRUE(driver.Select(EnvironmentClassListId, 0));
-  EXPECT_EQ(EnvironmentHazardCode, "");
 }
 
 TEST_F(SafetyDataSheetTest, AMissingClassFileLeavesItsListEmpty) {
   std::filesystem::remove(FastEditPath("fsymiljo.dat"));
   OpenSheet();
   EXPECT_EQ(driver.Items(EnvironmentClassListId), std::vector<std::string>{});
-  EXPECT_EQ(driver.Items(HealthClassListId)->size(), 6u);
+  EXPECT_EQ(driver.Items(HealthClassListId)->size(), 10u);
 }
 
 TEST_F(SafetyDataSheetTest, OneSheetAtATimeClosedByLukkAndMadeAgain) {
