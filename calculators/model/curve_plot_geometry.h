@@ -55,7 +55,9 @@ struct CurvePlotGeometry {
   std::vector<DrawingLine> frameEdges;
   std::vector<DrawingLine> curveSegments;
   std::vector<DrawingPosition> marks;  // the points inside the frame, each drawn as a circle
-  std::vector<CurveTick> ticks;        // the X axis's, then the Y axis's
+  // The X axis's, then the Y axis's. Where labels would touch, only every second, fifth, ... tick
+  // keeps its label; the others' label texts are empty.
+  std::vector<CurveTick> ticks;
   int leftmostYLabelX = PlotFrameLeft;
 };
 
