@@ -41,7 +41,7 @@ constexpr int PointRadius = 5;
 constexpr int TurnedText = 900;
 
 enum PaintReason { FullRepaint, TitleOnly, XAxisTextOnly, YAxisTextOnly };
-enum DataMessage { NoDataMessage, TooManyNumbers, TooManyCharacters, FitNotFinite, DataRefused };
+enum DataMessage { NoDataMessage, TooManyNumbers, TooManyCharacters, FitNotFinite, DataRefused, NoModelFits };
 
 // A data message is shown after the paint of a fit the user asked for, not inside it, so that the
 // repaint which follows the message's closing does not raise it again.
@@ -107,13 +107,16 @@ std::string RefusalText(const CurveDataRefusal& refusal) {
   text += std::to_string(refusal.pair) + (refusal.y ? ", Y: \"" : ", X: \"") + refusal.text + "\"\n";
   switch (refusal.fault) {
     case CurveDataFault::NotANumber: text += norwegian ? "er ikke et tall." : "is not a number."; break;
+    case CurveDataFault::TooLarge: text += norwegian ? "er for stort." : "is too large."; break;
+    case CurveDataFault::TooSmall: text += norwegian ? "er for n\xE6r null." : "is too close to zero."; break;
     case CurveDataFault::PlusInExponent:
       text += (norwegian ? "Skriv eksponenten uten plusstegn: " : "Write the exponent without a plus sign: ") +
               Corrected(refusal);
       break;
     case CurveDataFault::DecimalComma:
       text += (norwegian ? "Skriv desimaltegnet som punktum: " : "Write the decimal sign as a point: ") +
-              Corrected(refusal) + (norwegian ? "\nog skill tallene med mellomrom." : "\nand separate numbers by blanks.");
+              Corrected(refusal) +
+              (norwegian ? "\nog skill tallene med mellomrom." : "\nand separate numbers by blanks.");
       break;
   }
   return text + (norwegian ? "\n\nIngenting ble tilpasset." : "\n\nNothing was fitted.");
@@ -128,6 +131,39 @@ const char* DataMessageText(int message) {
                        "det!"
                      : "NUMBER OVERFLOW\n\nThe fit of these data goes beyond the range of numbers!";
   return norwegian ? "FOR MANGE TEGN I EDITERINGSFELTET DATA: (X Y)" : "TOO MANY CHARACTERS IN DATA: (X Y) EDIT FIELD";
+}
+
+// Why the chosen model, or with the best fit every model, could not be fitted to the points.
+std::string FitFailureText(const CurveFit& fit) {
+  const bool norwegian = LanguageCode == NorwegianLanguage;
+  const CurveModel* model = FindCurveModel(fit.code);
+  std::string text = std::string(norwegian ? "INGEN TILPASNING\n\n" : "NO FIT\n\n") +
+                     (model       ? model->formula
+                      : norwegian ? "Beste tilpasning"
+                                  : "Best fit") +
+                     ": ";
+  switch (fit.status) {
+    case CurveFitStatus::TooFewPoints:
+      return text +
+             (norwegian ? "Dataene m\xE5 ha minst to ulike X-verdier." : "The data need two different X values.");
+    case CurveFitStatus::OutsideDomain:
+      switch (fit.code) {
+        case CurveModelExponential:
+          return text + (norwegian ? "Alle Y m\xE5 v\xE6re over 0." : "Every Y must be above 0.");
+        case CurveModelPower:
+          return text + (norwegian ? "Alle X og Y m\xE5 v\xE6re over 0." : "Every X and Y must be above 0.");
+        case CurveModelLogarithmic:
+          return text + (norwegian ? "Alle X m\xE5 v\xE6re over 0." : "Every X must be above 0.");
+        case CurveModelReciprocal: return text + (norwegian ? "Ingen X kan v\xE6re 0." : "No X may be 0.");
+        default: return text + (norwegian ? "Et punkt ligger i kurvens pol." : "A point lies at the curve's pole.");
+      }
+    case CurveFitStatus::WorseThanMean:
+      return text + (norwegian ? "Kurven passer d\xE5rligere enn middelverdien av Y."
+                               : "The curve fits worse than the mean of Y.");
+    default:
+      return text +
+             (norwegian ? "Punktene bestemmer ikke koeffisientene." : "The points do not determine the coefficients.");
+  }
 }
 
 // A data set's fields as the window shows them, by CurveDataSetField.
@@ -196,7 +232,8 @@ BOOL Cwm_FUNCPLOTDlg::OnUserInit(int) {
 void Cwm_FUNCPLOTDlg::LoadCurveDataSetNames() {
   ListEditorWindow(*this, DataSetList).LoadList();
   auto* models = static_cast<CListBox*>(GetDlgItem(ModelListId));
-  for (const std::string& text : CurveModelListTexts(LanguageCode == NorwegianLanguage)) models->AddString(text.c_str());
+  for (const std::string& text : CurveModelListTexts(LanguageCode == NorwegianLanguage))
+    models->AddString(text.c_str());
   models->SetCurSel(CurveModelListEntry(CurveFitModel));
   if (CurveFitHidePoints == 1) SendDlgItemMessage(HidePointsId, BM_SETCHECK, 1, 0);
   if (CurveFitGrid == 1) SendDlgItemMessage(GridId, BM_SETCHECK, 1, 0);
@@ -352,6 +389,8 @@ void Cwm_FUNCPLOTDlg::PaintCurvePlot() {
       message = DataRefused;
     else if (plot_.fit.status == CurveFitStatus::NotFinite)
       message = FitNotFinite;
+    else if (!data.points.empty() && !plot_.fit.Succeeded() && plot_.fit.status != CurveFitStatus::NoFormula)
+      message = NoModelFits;
     else if (data.tooManyPairs)
       message = TooManyNumbers;
     else if (data.tooManyCharacters)
@@ -363,7 +402,9 @@ void Cwm_FUNCPLOTDlg::PaintCurvePlot() {
   State.keepRanges = true;
   if (reason == FullRepaint) {
     if (fitRequested_ && message != NoDataMessage) {
-      dataMessage_ = message == DataRefused ? RefusalText(*refusal) : DataMessageText(message);
+      dataMessage_ = message == DataRefused   ? RefusalText(*refusal)
+                     : message == NoModelFits ? FitFailureText(plot_.fit)
+                                              : DataMessageText(message);
       PostMessage(ShowDataMessageMessage, 0);
     }
     fitRequested_ = false;

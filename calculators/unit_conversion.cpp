@@ -164,7 +164,7 @@ UnitConversion ConvertUnitText(int sourceId, std::string text) {
 std::string AbsoluteZeroText(int fieldId) {
   switch (fieldId) {
     case KelvinFieldId: return "0 K";
-    case CelsiusFieldId: return "-273.15 \xB0" "C";
-    default: return "-459.67 \xB0" "F";
+    case CelsiusFieldId: return "-273.15 \260C";
+    default: return "-459.67 \260F";
   }
 }

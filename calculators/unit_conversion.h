@@ -41,5 +41,6 @@ struct UnitConversion {
 // shown in every other unit of its group with "%G" (six significant digits).
 UnitConversion ConvertUnitText(int sourceId, std::string text);
 
-// The temperature of 0 K on the scale of a temperature field, as a message names it: "-273.15 \xB0C".
+// The temperature of 0 K on the scale of a temperature field as a message names it, "0 K", or the
+// Celsius or Fahrenheit value with its degree sign (Windows-1252).
 std::string AbsoluteZeroText(int fieldId);

@@ -46,10 +46,7 @@ void Cwm_CONVERTBaseDlg::ApplyTemplateSetup() {
                        m_tonForceLabel, m_lengthLabels, m_lengthGroup, m_massLabels, m_massGroup});
 }
 
-BOOL Cwm_CONVERTDlg::OnUserInit(int) {
-  return TRUE;
-}
-
+BOOL Cwm_CONVERTDlg::OnUserInit(int) { return TRUE; }
 
 BOOL Cwm_CONVERTDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);

@@ -26,6 +26,15 @@ std::optional<CurveDataFault> FaultAfter(std::string_view text, std::size_t at, 
   return std::nullopt;
 }
 
+CurveDataFault SizeFault(std::string_view number) {
+  switch (TypedNumberFaultOf(std::string(number))) {
+    case TypedNumberFault::TooLarge: return CurveDataFault::TooLarge;
+    case TypedNumberFault::TooSmall: return CurveDataFault::TooSmall;
+    case TypedNumberFault::NotANumber: break;
+  }
+  return CurveDataFault::NotANumber;
+}
+
 }  // namespace
 
 CurveData ReadCurveData(std::string_view fieldText) {
@@ -45,7 +54,7 @@ CurveData ReadCurveData(std::string_view fieldText) {
     if (fault || !value) {
       const std::size_t shownEnd = fault ? RunEnd(text, end + 1) : end;
       data.valid = false;
-      data.refusal = CurveDataRefusal{fault.value_or(CurveDataFault::NotANumber), data.points.size() + 1,
+      data.refusal = CurveDataRefusal{fault.value_or(SizeFault(text.substr(at, end - at))), data.points.size() + 1,
                                       !pending.empty(), std::string(text.substr(at, shownEnd - at))};
       data.points.clear();
       return data;

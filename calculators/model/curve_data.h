@@ -21,6 +21,8 @@ inline constexpr std::size_t CurveDataNumberEnd = 36;
 // Why the data is refused.
 enum class CurveDataFault {
   NotANumber,
+  TooLarge,        // a well-formed number beyond the range of a double: "1e400"
+  TooSmall,        // one nearer to zero than a double holds: "1e-400"
   PlusInExponent,  // "2E+1": the '+' separates, and "2E" is no number
   DecimalComma,    // "1,5" between two digits: a decimal written with a comma
 };
@@ -33,7 +35,7 @@ struct CurveDataRefusal {
 };
 
 struct CurveData {
-  bool valid = true;  // false: a number text is no valid number, and nothing is fitted or plotted
+  bool valid = true;                        // false: a number text is no valid number, and nothing is fitted or plotted
   std::optional<CurveDataRefusal> refusal;  // why, when not valid
   std::vector<CurvePoint> points;
   bool tooManyPairs = false;       // more than 200 pairs: the message TOO MANY NUMBERS

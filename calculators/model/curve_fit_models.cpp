@@ -169,6 +169,25 @@ std::optional<std::array<double, 2>> MinimiseProfile(std::span<const CurvePoint>
   return std::array<double, 2>{here.a, b};
 }
 
+bool AllYEqual(std::span<const CurvePoint> points) {
+  return std::ranges::all_of(points, [&](const CurvePoint& point) { return point.y == points.front().y; });
+}
+
+// Points whose Y are all one value leave the least squares undetermined, but every model that can
+// take the points describes that constant exactly: the constant in the first coefficient, every
+// term that varies with X at 0, SSE 0 and r2 1.
+CurveFit FitConstant(std::span<const CurvePoint> points, const CurveModel& model) {
+  if (model.linearised) {
+    for (const auto& point : points) {
+      if (!model.linearised(point.x, point.y)) return Failure(model.code, CurveFitStatus::OutsideDomain);
+    }
+  }
+  CurveFit fit = Failure(model.code, CurveFitStatus::Fitted);
+  fit.coefficients = {points.front().y, 0, 0};
+  Conclude(fit, 1);
+  return fit;
+}
+
 }  // namespace
 
 std::optional<double> SumSquaredResiduals(int code, std::span<const CurvePoint> points,
@@ -251,6 +270,7 @@ CurveFit FitQuadraticModel(std::span<const CurvePoint> points) {
 
 CurveFit FitCurveModel(std::span<const CurvePoint> points, int code) {
   if (const auto failure = PreconditionFailure(points)) return Failure(code, *failure);
+  if (const CurveModel* model = FindCurveModel(code); model && AllYEqual(points)) return FitConstant(points, *model);
   switch (code) {
     case CurveModelRational: return FitRationalModel(points);
     case CurveModelQuadratic: return FitQuadraticModel(points);

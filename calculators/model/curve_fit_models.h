@@ -22,7 +22,7 @@ enum class CurveFitStatus {
   TooFewPoints,   // fewer than two different X values
   OutsideDomain,  // a point the model cannot take: Y <= 0 (exponential, power), X <= 0 (power,
                   // logarithm), X = 0 (reciprocal), X at the pole of the rational model
-  Undetermined,   // the points leave the coefficients undetermined: all Y equal, or dependent columns
+  Undetermined,   // the points leave the coefficients undetermined: dependent columns
   WorseThanMean,  // the rational model's curve fits worse than the mean of Y (r2 below 0)
   NotFinite,      // a sum, coefficient or result beyond the range of double precision
 };

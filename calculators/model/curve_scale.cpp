@@ -13,6 +13,7 @@ namespace {
 // that points on their ends stay inside the frame.
 constexpr double DerivedMargin = 0.125;
 constexpr double KeptMargin = 0.0001;
+constexpr double FlatSpanShare = 0.001;
 
 // Ticks: the decade correction (a single-precision constant), the candidates visited and the
 // slack past the upper end.
@@ -46,26 +47,14 @@ CurveRanges ExtentOf(std::span<const CurvePoint> points) {
   return extent;
 }
 
-// An empty span on one axis takes the other axis's range; with both empty, each moves by 1 outward.
-void WidenEmptySpans(CurveRanges& ranges) {
-  auto widen = [](double& low, double& high) {
-    low -= 1;
-    high += 1;
-  };
-  if (ranges.xMin == ranges.xMax && ranges.yMin == ranges.yMax) {
-    widen(ranges.xMin, ranges.xMax);
-    widen(ranges.yMin, ranges.yMax);
-  }
-  if (ranges.xMin == ranges.xMax) {
-    ranges.xMin = ranges.yMin;
-    ranges.xMax = ranges.yMax;
-    if (ranges.xMin == ranges.xMax) widen(ranges.xMin, ranges.xMax);
-  }
-  if (ranges.yMin == ranges.yMax) {
-    ranges.yMin = ranges.xMin;
-    ranges.yMax = ranges.xMax;
-    if (ranges.yMin == ranges.yMax) widen(ranges.yMin, ranges.yMax);
-  }
+// An axis whose points share one value gets a range around it, so that they stand inside the
+// frame: 1 to either side, or a thousandth of the value where that is more, so that a large value
+// still has a span.
+void WidenEmptySpan(double& low, double& high) {
+  if (low != high) return;
+  const double half = std::max(1.0, std::fabs(low) * FlatSpanShare);
+  low -= half;
+  high += half;
 }
 
 // The lower end moves first, and the upper end's margin is taken of the span so widened.
@@ -252,7 +241,8 @@ CurveScale ScaleCurve(std::span<const CurvePoint> points, const CurveFit& fit, b
   CurveRanges frame = axisRanges;
   OrderAxisRanges(frame);
   if (!keepRanges) frame = ExtentOf(points);
-  WidenEmptySpans(frame);
+  WidenEmptySpan(frame.xMin, frame.xMax);
+  WidenEmptySpan(frame.yMin, frame.yMax);
   const double margin = keepRanges ? KeptMargin : DerivedMargin;
   AddMargin(frame.xMin, frame.xMax, margin);
   AddMargin(frame.yMin, frame.yMax, margin);

@@ -63,6 +63,9 @@ TEST(CurveData, ARefusalSaysWhichNumberAndWhy) {
       {"1 2\n3 x4e", CurveDataFault::NotANumber, 2, true, "4e"},
       {"Tid Verdi\n1 2", CurveDataFault::NotANumber, 1, false, "e"},
       {"1 2 3.4.5 6", CurveDataFault::NotANumber, 2, false, "3.4.5"},
+      {"1 1e400 2 3", CurveDataFault::TooLarge, 1, true, "1e400"},
+      {"1 2 -1E999 3", CurveDataFault::TooLarge, 2, false, "-1E999"},
+      {"1e-400 2 3 4", CurveDataFault::TooSmall, 1, false, "1e-400"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

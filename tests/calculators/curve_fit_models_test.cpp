@@ -193,7 +193,6 @@ TEST(CurveFitModels, FailuresOfEachModel) {
       {"all X equal, rational", {2, 2}, {1, 2}, CurveModelRational, CurveFitStatus::TooFewPoints},
       {"one point", {1}, {1}, CurveModelLine, CurveFitStatus::TooFewPoints},
       {"no point", {}, {}, CurveModelLine, CurveFitStatus::TooFewPoints},
-      {"all Y equal", {1, 2, 3}, {4, 4, 4}, CurveModelLine, CurveFitStatus::Undetermined},
       {"two X values, quadratic", {1, 1, 2, 2}, {1, 2, 3, 5}, CurveModelQuadratic, CurveFitStatus::Undetermined},
       {"no fit", {1, 2, 3}, {1, 2, 4}, CurveModelNoFit, CurveFitStatus::NoFormula},
       {"Y = B*X is never fitted", {1, 2, 3}, {1, 2, 4}, CurveModelProportional, CurveFitStatus::NoFormula},
@@ -453,6 +452,42 @@ TEST(CurveFitModels, BestFitChoosesTheSmallestSse) {
     EXPECT_EQ(best.sse, alone.sse);
   }
   EXPECT_EQ(FitChosenModel(Points({1, 1}, {1, 2}), CurveModelBestFit).status, CurveFitStatus::TooFewPoints);
+}
+
+// Points of one Y value: every model that can take them gives that constant exactly, its other
+// terms 0, with SSE 0; a model whose domain a point lies outside of says so, and the best fit is
+// the straight line.
+TEST(CurveFitModels, EqualYsAreFittedExactlyByEveryModelThatCanTakeThem) {
+  const auto flat = Points({1, 2, 3}, {5, 5, 5});
+  const std::pair<int, const char*> functions[] = {
+      {CurveModelLine, "Y = 5 + 0 * X"},      {CurveModelExponential, "Y = 5 * exp(0*X)"},
+      {CurveModelPower, "Y = 5 * X^0"},       {CurveModelLogarithmic, "Y = 5 + 0*lnX"},
+      {CurveModelReciprocal, "Y = 0/X + 5"},  {CurveModelRational, "Y=(5+0*X)/(1+0*X)"},
+      {CurveModelQuadratic, "Y=5+0*X+0*X^2"}, {CurveModelBestFit, "Y = 5 + 0 * X"},
+  };
+  for (const auto& [code, function] : functions) {
+    SCOPED_TRACE(code);
+    const CurveFit fit = FitChosenModel(flat, code);
+    ASSERT_TRUE(fit.Succeeded());
+    EXPECT_EQ(fit.sse, 0);
+    const CurveFitTexts texts = CurveFitResultTexts(fit, flat);
+    EXPECT_EQ(texts.function, function);
+    EXPECT_EQ(texts.sse, "0");
+    EXPECT_EQ(texts.rSquared, "1");
+  }
+  const struct {
+    std::vector<double> x, y;
+    int code;
+  } outside[] = {
+      {{1, 2, 3}, {-5, -5, -5}, CurveModelExponential}, {{1, 2, 3}, {-5, -5, -5}, CurveModelPower},
+      {{0, 2, 3}, {5, 5, 5}, CurveModelPower},          {{-1, 2, 3}, {5, 5, 5}, CurveModelLogarithmic},
+      {{0, 2, 3}, {5, 5, 5}, CurveModelReciprocal},
+  };
+  for (const auto& c : outside) {
+    SCOPED_TRACE(c.code);
+    EXPECT_EQ(FitChosenModel(Points(c.x, c.y), c.code).status, CurveFitStatus::OutsideDomain);
+  }
+  EXPECT_EQ(FitChosenModel(Points({1, 2, 3}, {-5, -5, -5}), CurveModelLine).coefficients[0], -5);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "resources/menu_commands.h"
 #include "tests/app/session_runner.h"
 #include "tests/app/settings_fixture.h"
+#include "tests/support/png_picture.h"
 #include "tests/support/script_steps.h"
 
 namespace {
@@ -25,6 +26,7 @@ namespace fs = std::filesystem;
 // 0.06, -0.13, 0.18, -0.21, 0.10 give SSE 0.107, and Syy 39.708 gives r2 = 1 - 0.107/39.708.
 constexpr const char* LineData = "1 2.1, 2 3.9; 3 6.2 4 7.8 5 10.1";
 constexpr int LineModelIndex = 2;
+constexpr int PowerModelIndex = 4;
 constexpr int QuadraticModelIndex = 8;
 
 // One record of a data-set file: name, empty, title, axis texts, ranges, flags, empty, model,
@@ -223,6 +225,29 @@ TEST_F(CurveFitSessionTest, DataWhoseSumsOverflowGiveTheOverflowMessageOnceAndNo
   }
 }
 
+// Points of one Y value are drawn inside the frame and fitted exactly, Y = 5 with SSE 0; a model
+// that cannot take the points says why, and the points are still drawn.
+TEST_F(CurveFitSessionTest, EqualYsAreDrawnAndFittedAndAModelThatCannotFitSaysWhy) {
+  const fs::path picture = fs::path(TAVRIN_OUTPUT_DIR) / "funcplot_flat.png";
+  const SessionResult result = Run(
+      "44", Menu(CurveFitCommand) + Select(ModelListId, 0) + Type(CurveDataFieldId, "1 5 2 5 3 5") +
+                Click(CalculateFitId) + Text(FunctionFieldId) + Text(RSquaredFieldId) + Text(SseFieldId) + "snapshot " +
+                picture.string() + "\n" + Select(ModelListId, PowerModelIndex) + Type(CurveDataFieldId, "0 5 2 5 3 5") +
+                Click(CalculateFitId) + Text(FunctionFieldId) + "key Escape\n");
+  ASSERT_EQ(result.exitCode, 0);
+  const std::vector<std::string> expected = {
+      TextLine(FunctionFieldId, "Y = 5 + 0 * X"), TextLine(RSquaredFieldId, "1"), TextLine(SseFieldId, "0"),
+      "messagebox: TAVRIN: NO FIT\\n\\nY=A*X^B: Every X and Y must be above 0.", TextLine(FunctionFieldId, "")};
+  EXPECT_EQ(result.lines, expected);
+  // Y from 4 to 6 and X from 1 to 3, with the margins 3.75 to 6.28125: the points at y 281 and x
+  // 113.6, 247.9 and 382.2 of the client area, the top of each circle 5 above.
+  const std::optional<PngPicture> png = PngPicture::Read(picture.string());
+  ASSERT_TRUE(png);
+  for (const int x : {114, 248, 382}) {
+    EXPECT_GT(png->CountInk({3 + x - 2, 21 + 276 - 2, 3 + x + 3, 21 + 276 + 2}), 0) << "the point at x " << x;
+  }
+}
+
 // Refused data keeps the results of the last fit, and the message says which number of which pair
 // was refused and why, in the language.
 TEST_F(CurveFitSessionTest, RefusedDataKeepsTheResultsAndSaysWhy) {
@@ -237,6 +262,9 @@ TEST_F(CurveFitSessionTest, RefusedDataKeepsTheResultsAndSaysWhy) {
        "UGYLDIGE DATA\\n\\nTallpar 1, X: \"1,5\"\\nSkriv desimaltegnet som punktum: 1.5\\nog skill tallene med "
        "mellomrom.\\n\\nIngenting ble tilpasset."},
       {"44", "Time Value 1 2 3 4", "INVALID DATA\\n\\nPair 1, X: \"e\"\\nis not a number.\\n\\nNothing was fitted."},
+      {"44", "1 1e400 2 3", "INVALID DATA\\n\\nPair 1, Y: \"1e400\"\\nis too large.\\n\\nNothing was fitted."},
+      {"47", "1 2 1e-400 3",
+       "UGYLDIGE DATA\\n\\nTallpar 2, X: \"1e-400\"\\ner for n\xC3\xA6r null.\\n\\nIngenting ble tilpasset."},
   };
   for (const auto& c : cases) {
     const SessionResult result =
@@ -265,9 +293,12 @@ TEST_F(CurveFitSessionTest, ATypedRangeThatIsNoNumberIsRefusedAndKept) {
     const char* typed;
     std::string message;  // empty: the range is taken
   } cases[] = {
-      {"44", XMaxFieldId, "abc", english + "X max"},    {"44", YMinFieldId, "1e999", english + "Y min"},
-      {"44", XMinFieldId, "-1e999", english + "X min"}, {"44", XMaxFieldId, "12,5", english + "X max"},
-      {"44", YMaxFieldId, "inf", english + "Y max"},    {"47", YMaxFieldId, "nan", norwegian + "Y max"},
+      {"44", XMaxFieldId, "abc", english + "X max"},
+      {"44", YMinFieldId, "1e999", english + "Y min"},
+      {"44", XMinFieldId, "-1e999", english + "X min"},
+      {"44", XMaxFieldId, "12,5", english + "X max"},
+      {"44", YMaxFieldId, "inf", english + "Y max"},
+      {"47", YMaxFieldId, "nan", norwegian + "Y max"},
       {"44", XMaxFieldId, "12.5", ""},
   };
   const int rangeIds[] = {XMinFieldId, XMaxFieldId, YMinFieldId, YMaxFieldId};

@@ -86,11 +86,37 @@ TEST(CurveScale, OnePointWidensBothAxesByOne) {
   EXPECT_TRUE(scale.curve.empty());
 }
 
-TEST(CurveScale, EmptyXSpanTakesTheYRange) {
-  const std::vector<CurvePoint> points{{2, 1}, {2, 3}};
-  const auto scale = ScaleCurve(points, NoCurve, false, {});
-  // 1 to 3 on both axes, then 0.75 and 3 + 0.125 * 2.25.
-  EXPECT_EQ(scale.frameRanges, (CurveRanges{0.75, 3.28125, 0.75, 3.28125}));
+// An axis whose points share one value gets a range around it, on either axis, so that the points
+// stand inside the frame: 1 to either side, a thousandth of a large value.
+TEST(CurveScale, AnAxisOfOneValueGetsARangeAroundIt) {
+  const struct {
+    std::vector<CurvePoint> points;
+    CurveRanges extent;  // before the margins
+  } cases[] = {
+      {{{2, 1}, {2, 3}}, {1, 3, 1, 3}},
+      {{{1, 5}, {2, 5}, {3, 5}}, {1, 3, 4, 6}},
+      {{{1, -5}, {3, -5}}, {1, 3, -6, -4}},
+      {{{1, 1E6}, {3, 1E6}}, {1, 3, 999000, 1001000}},
+      {{{1E6, 1}, {1E6, 2}}, {999000, 1001000, 1, 2}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.points.front().y);
+    const auto scale = ScaleCurve(c.points, NoCurve, false, {});
+    ASSERT_TRUE(scale.placed);
+    CurveRanges expected = c.extent;
+    expected.xMin -= 0.25 * (c.extent.xMax - c.extent.xMin) / 2;
+    expected.xMax += 0.125 * (expected.xMax - expected.xMin);
+    expected.yMin -= 0.25 * (c.extent.yMax - c.extent.yMin) / 2;
+    expected.yMax += 0.125 * (expected.yMax - expected.yMin);
+    EXPECT_DOUBLE_EQ(scale.frameRanges.xMin, expected.xMin);
+    EXPECT_DOUBLE_EQ(scale.frameRanges.xMax, expected.xMax);
+    EXPECT_DOUBLE_EQ(scale.frameRanges.yMin, expected.yMin);
+    EXPECT_DOUBLE_EQ(scale.frameRanges.yMax, expected.yMax);
+    for (const PlotPosition& point : scale.points) {
+      EXPECT_TRUE(point.x > PlotFrameLeft && point.x < PlotFrameLeft + PlotFrameWidth) << point.x;
+      EXPECT_TRUE(point.y > PlotFrameBottom - PlotFrameHeight && point.y < PlotFrameBottom) << point.y;
+    }
+  }
 }
 
 TEST(CurveScale, DerivedRangeOfZeroToTen) {

@@ -135,8 +135,9 @@ TEST_F(ConversionWindowTest, EnterShowsTheValueInEveryUnitOfItsGroup) {
 // has gone since: to another group by Tab, or by a click into another field of the same group.
 TEST_F(ConversionWindowTest, MovingTheFocusErasesNothingAndEnterConvertsTheValueLastTyped) {
   std::vector<std::string> afterTab, afterClick;
-  InConverter({Convert(MileFieldId, "1")[0], Convert(MileFieldId, "1")[1], [this] { driver.Type(KilogramFieldId, "2"); },
-               [this] { driver.Key("Tab"); }, [this] { driver.Key("Tab"); }, [this] { driver.Key("Enter"); },
+  InConverter({Convert(MileFieldId, "1")[0], Convert(MileFieldId, "1")[1],
+               [this] { driver.Type(KilogramFieldId, "2"); }, [this] { driver.Key("Tab"); },
+               [this] { driver.Key("Tab"); }, [this] { driver.Key("Enter"); },
                [&] {
                  for (int id : {KilogramFieldId, PoundFieldId, MileFieldId, MetreFieldId}) afterTab.push_back(Text(id));
                },
@@ -181,12 +182,12 @@ TEST_F(ConversionWindowTest, NumberErrorsInTheirLanguage) {
       {CelsiusFieldId, "-1e400", tooLarge[0], tooLarge[1]},
       {NewtonFieldId, "1e-400", "Tallet er for n\xE6r null.", "The number is too close to zero."},
       // Below absolute zero: -300 C would be -26.85 K.
-      {CelsiusFieldId, "-300", "Temperaturen ligger under det absolutte nullpunkt, -273.15 \xB0" "C.",
-       "The temperature lies below absolute zero, -273.15 \xB0" "C."},
+      {CelsiusFieldId, "-300", "Temperaturen ligger under det absolutte nullpunkt, -273.15 \260C.",
+       "The temperature lies below absolute zero, -273.15 \260C."},
       {KelvinFieldId, "-0.01", "Temperaturen ligger under det absolutte nullpunkt, 0 K.",
        "The temperature lies below absolute zero, 0 K."},
-      {FahrenheitFieldId, "-460", "Temperaturen ligger under det absolutte nullpunkt, -459.67 \xB0" "F.",
-       "The temperature lies below absolute zero, -459.67 \xB0" "F."},
+      {FahrenheitFieldId, "-460", "Temperaturen ligger under det absolutte nullpunkt, -459.67 \260F.",
+       "The temperature lies below absolute zero, -459.67 \260F."},
   };
   for (const auto& [language, headline] :
        {std::pair{NorwegianLanguage, "TAVRIN: TALLFEIL\n\n"}, std::pair{EnglishLanguage, "TAVRIN: NUMBER ERROR\n\n"},
@@ -213,8 +214,8 @@ TEST_F(ConversionWindowTest, NumberErrorsInTheirLanguage) {
 // Absolute zero itself converts, from each of the three scales, also where the Fahrenheit sum
 // reaches it only to within rounding.
 TEST(UnitConversion, AbsoluteZeroConvertsFromEveryScale) {
-  for (const auto& [field, typed] : {std::pair{KelvinFieldId, "0"}, std::pair{CelsiusFieldId, "-273.15"},
-                                     std::pair{FahrenheitFieldId, "-459.67"}}) {
+  for (const auto& [field, typed] :
+       {std::pair{KelvinFieldId, "0"}, std::pair{CelsiusFieldId, "-273.15"}, std::pair{FahrenheitFieldId, "-459.67"}}) {
     const UnitConversion converted = ConvertUnitText(field, typed);
     ASSERT_FALSE(converted.fault) << typed;
     for (const ConvertedField& shown : converted.fields) {

@@ -53,9 +53,9 @@ TEST(TypedNumber, AnEmptyFieldCountsAsZeroWhereItMayBeLeftEmpty) {
 TEST(TypedNumber, ARefusedNumberIsTooLargeTooSmallOrNoNumber) {
   using enum TypedNumberFault;
   const std::pair<std::string, TypedNumberFault> cases[] = {
-      {"1e400", TooLarge},    {"-1E400", TooLarge},   {"1e99999", TooLarge},    {"1e-400", TooSmall},
-      {"-1e-400", TooSmall},  {"1e-320", TooSmall},   {"1e-99999", TooSmall},   {"abc", NotANumber},
-      {"1e400x", NotANumber}, {"1.2.3", NotANumber},  {"", NotANumber},         {"1e", NotANumber},
+      {"1e400", TooLarge},    {"-1E400", TooLarge},  {"1e99999", TooLarge},  {"1e-400", TooSmall},
+      {"-1e-400", TooSmall},  {"1e-320", TooSmall},  {"1e-99999", TooSmall}, {"abc", NotANumber},
+      {"1e400x", NotANumber}, {"1.2.3", NotANumber}, {"", NotANumber},       {"1e", NotANumber},
   };
   for (const auto& [text, fault] : cases) {
     SCOPED_TRACE("text \"" + text + "\"");

@@ -238,9 +238,9 @@ TEST_F(PeriodicSessionTest, TungstenAndTheLabelsAreSpelledInBothLanguages) {
   const std::string script = Menu(PeriodicTableCommand) + Click(ElementButton(74)) + Text(NameFieldId) +
                              Text(AtomicNumberLabelId) + Text(MeltingPointLabelId) + Text(QuadrupoleUpperId);
   EXPECT_EQ(Run(script, "44").lines,
-            (std::vector<std::string>{TextLine(NameFieldId, "Tungsten"), TextLine(AtomicNumberLabelId, "Atomic number:"),
-                                      TextLine(MeltingPointLabelId, "Melting point:"),
-                                      TextLine(QuadrupoleUpperId, "Quadrupole")}));
+            (std::vector<std::string>{
+                TextLine(NameFieldId, "Tungsten"), TextLine(AtomicNumberLabelId, "Atomic number:"),
+                TextLine(MeltingPointLabelId, "Melting point:"), TextLine(QuadrupoleUpperId, "Quadrupole")}));
   EXPECT_EQ(Run(script, "47").lines,
             (std::vector<std::string>{TextLine(NameFieldId, "Wolfram"), TextLine(AtomicNumberLabelId, "Atomnummer:"),
                                       TextLine(MeltingPointLabelId, "Smeltepunkt:"),
