@@ -20,6 +20,7 @@ import subprocess
 import sys
 
 import clp
+import clp_sections
 
 ROOT = pathlib.Path(__file__).resolve().parents[2]
 FOLDER = "dats/datfiles/kjemikal"
@@ -94,8 +95,10 @@ def pick(tags, choices, default):
 # The supplier's instructions in a statement's text ("<state route of exposure if ...>") ask for what
 # the record has nothing to state, so a record's statement leaves them out.
 SUPPLIER_INSTRUCTION = re.compile(r"\s*<[^>]*>")
+STATEMENT_ROWS = clp.read_statements()
 STATEMENTS = {code: (SUPPLIER_INSTRUCTION.sub("", norwegian), SUPPLIER_INSTRUCTION.sub("", english))
-              for code, english, norwegian in clp.read_statements()}
+              for code, english, norwegian in STATEMENT_ROWS}
+STATEMENT_ORDER = [code for code, _, _ in STATEMENT_ROWS]
 SIGNAL_WORDS = {"danger": ("Fare", "Danger"), "warning": ("Advarsel", "Warning")}
 
 
@@ -123,6 +126,14 @@ def risk_section(row, lang):
     return BEL.join(lines)
 
 
+def precautionary_section(row, lang):
+    """The precautionary statements that fit the classification, with their codes and list texts."""
+    codes = clp_sections.precautionary_codes(hazard_codes(row), STATEMENT_ORDER)
+    if not codes:
+        return ("Vanlig god laboratoriepraksis.", "Normal good laboratory practice.")[lang]
+    return BEL.join("%s %s" % (code, STATEMENTS[code][lang]) for code in codes)
+
+
 def safety_sections(row, tags, lang):
     """The ten sections of the safety text, in the order the safety data sheet joins them."""
     no = lang == 0
@@ -131,107 +142,16 @@ def safety_sections(row, tags, lang):
     liquid = row["form"] in ("liq", "visc")
     solid = "solid" in tags
     organic_liquid = "organic" in tags and liquid
-    corr = bool(tags & {"corr", "acid", "base"})
+    corr = "corr" in tags
     toxic = bool(tags & {"tox", "vtox"})
 
-    s1 = pick(tags, [("hf", t("Flussyreskade: kalsiumglukonatgel på huden, straks til sykehus.",
-                               "Hydrofluoric acid burn: calcium gluconate gel on the skin, to hospital at once.")),
-                     ("vtox", t("Mistenkt forgiftning: kontakt giftinformasjon og lege, vis databladet.",
-                                "Suspected poisoning: contact a poison centre and a doctor, show this data sheet.")),
-                     ("tox", t("Mistenkt forgiftning: kontakt giftinformasjon og lege, vis databladet.",
-                               "Suspected poisoning: contact a poison centre and a doctor, show this data sheet."))],
-              t("Etseskade: skyll lenge med vann og behandle som kjemisk brannskade.",
-                "Corrosive injury: rinse long with water and treat as a chemical burn.") if corr
-              else t("Symptomatisk behandling.", "Treat symptomatically."))
-
+    codes = hazard_codes(row)
+    s1 = clp_sections.instructions_section(codes, row["note"], lang)
     s2 = risk_section(row, lang)
-
-    advice = []
-    if tags & {"flam", "xflam", "comb"}:
-        advice.append(t("Holdes borte fra antennelseskilder - røyking forbudt.", "Keep away from sources of ignition - no smoking."))
-    if corr:
-        advice.append(t("Bruk vernehansker og ansiktsskjerm; ved øyekontakt skyll straks med mye vann.",
-                        "Wear gloves and face protection; in contact with eyes rinse at once with plenty of water."))
-    if toxic or "carc" in tags or "repro" in tags:
-        advice.append(t("Unngå all eksponering; ved uhell eller ubehag kontakt lege straks.",
-                        "Avoid all exposure; after an accident or if unwell seek medical advice at once."))
-    elif tags & {"harm", "irr"}:
-        advice.append(t("Unngå innånding og kontakt med hud og øyne.", "Avoid breathing it and contact with skin and eyes."))
-    if "oxid" in tags:
-        advice.append(t("Holdes borte fra brennbart materiale.", "Keep away from combustible material."))
-    if tags & {"wreact", "metalreact"}:
-        advice.append(t("Må ikke komme i kontakt med vann.", "Never allow contact with water."))
-    if "env" in tags:
-        advice.append(t("Unngå utslipp til miljøet.", "Avoid release to the environment."))
-    if gas:
-        advice.append(t("Gassflasken sikres mot velt.", "Secure the gas cylinder against falling."))
-    s3 = " ".join(advice) or t("Vanlig god laboratoriepraksis.", "Normal good laboratory practice.")
-
-    general = pick(tags, [("vtox", t("Meget giftig.", "Very toxic.")), ("tox", t("Giftig.", "Toxic."))],
-                   t("Etsende.", "Corrosive.") if corr
-                   else pick(tags, [("harm", t("Helseskadelig.", "Harmful.")), ("irr", t("Irriterende.", "Irritant."))],
-                             t("Liten helsefare.", "Low health hazard.")))
-    eye = (t("Etseskader, fare for blindhet.", "Burns, risk of blindness.") if corr
-           else t("Irritasjon.", "Irritation.") if tags & {"irr", "harm", "tox", "vtox"}
-           else t("Ingen kjent fare.", "No known hazard.") if gas
-           else t("Mekanisk irritasjon.", "Mechanical irritation."))
-    swallow = (t("Ikke aktuelt for gass.", "Not applicable to a gas.") if gas
-               else t("Etseskader i munn, svelg og mage.", "Burns of mouth, throat and stomach.") if corr
-               else t("Forgiftning; kan være livstruende.", "Poisoning; may be life-threatening.") if toxic
-               else t("Kvalme og ubehag.", "Nausea and discomfort.") if "harm" in tags
-               else t("Lite skadelig i små mengder.", "Of little harm in small amounts."))
-    inhale = (t("Etsende på luftveiene.", "Corrosive to the airways.") if corr
-              else t("Giftig; kan gi alvorlige skader.", "Toxic; may cause serious harm.") if toxic
-              else t("Damp gir hodepine, svimmelhet og døsighet.", "Vapour causes headache, dizziness and drowsiness.")
-              if organic_liquid and tags & {"flam", "xflam", "comb", "harm", "halo"}
-              else t("Høye konsentrasjoner fortrenger oksygenet.", "High concentrations displace the oxygen.") if gas
-              else t("Støv kan irritere luftveiene.", "Dust may irritate the airways.") if solid
-              else t("Ingen kjent fare.", "No known hazard."))
-    skin = (t("Etseskader.", "Burns.") if corr
-            else t("Tas opp gjennom huden.", "Absorbed through the skin.") if toxic
-            else t("Avfetter huden.", "Defats the skin.") if organic_liquid and tags & {"flam", "xflam", "comb", "halo"}
-            else t("Irritasjon.", "Irritation.") if tags & {"irr", "harm"}
-            else t("Ingen kjent fare.", "No known hazard."))
-    s4 = BEL.join([t("GENERELT> ", "GENERAL> ") + general, t("ØYE> ", "EYE> ") + eye,
-                   t("SVELGING> ", "INGESTION> ") + swallow, t("INNÅNDING> ", "INHALATION> ") + inhale,
-                   t("HUDKONTAKT> ", "SKIN CONTACT> ") + skin])
-
-    s5 = pick(tags, [
-        ("xflam", t("Ekstremt brannfarlig; danner eksplosive blandinger med luft. Slukkes med pulver eller CO2.",
-                    "Extremely flammable; forms explosive mixtures with air. Extinguish with powder or CO2.")),
-        ("flam", t("Meget brannfarlig; dampen kan antennes på avstand. Slukkes med pulver, CO2 eller skum.",
-                   "Highly flammable; the vapour may ignite at a distance. Extinguish with powder, CO2 or foam.")),
-        ("metalreact", t("Aldri vann ved slokking; bruk tørr sand eller metallbrannpulver.",
-                         "Never use water; extinguish with dry sand or metal-fire powder.")),
-        ("flam_solid", t("Brennende metall slukkes med tørr sand eller metallbrannpulver, aldri vann.",
-                         "Burning metal is put out with dry sand or metal-fire powder, never water.")),
-        ("comb", t("Brennbar væske. Slukkes med pulver, CO2 eller skum.", "Combustible liquid. Extinguish with powder, CO2 or foam.")),
-        ("oxid", t("Ikke brennbart, men nærer brann; slukk med rikelig vann.",
-                   "Not combustible, but feeds a fire; extinguish with plenty of water.")),
-    ], t("Brennbart; støv kan danne eksplosive blandinger med luft.", "Combustible; dust may form explosive mixtures with air.")
-       if "organic" in tags and solid
-       else t("Ikke brennbart. Flasker utsatt for varme kan sprekke.", "Not combustible. Cylinders exposed to heat may burst.")
-       if gas else t("Brennbart ved høy temperatur.", "Burns at high temperature.") if "organic" in tags
-       else t("Ikke brennbart.", "Not combustible."))
-
-    aid_eye = (t("Skyll straks med mye vann i minst 15 minutter; til lege.", "Rinse at once with plenty of water for at least 15 minutes; see a doctor.")
-               if corr else t("Skyll med vann i flere minutter; kontakt lege ved vedvarende irritasjon.",
-                              "Rinse with water for several minutes; see a doctor if irritation persists."))
-    aid_swallow = (t("Ikke aktuelt.", "Not applicable.") if gas
-                   else t("Skyll munnen, drikk et glass vann, ikke fremkall brekning; til lege.",
-                          "Rinse the mouth, drink a glass of water, do not induce vomiting; see a doctor.") if corr
-                   else t("Skyll munnen og kontakt lege straks.", "Rinse the mouth and seek medical advice at once.") if toxic
-                   else t("Skyll munnen og drikk vann; kontakt lege ved ubehag.", "Rinse the mouth and drink water; see a doctor if unwell."))
-    aid_inhale = (t("Frisk luft, hold personen varm og i ro; straks til lege.", "Fresh air, keep the person warm and at rest; to a doctor at once.")
-                  if toxic or (gas and corr) else t("Frisk luft og ro; kontakt lege ved pustebesvær.", "Fresh air and rest; see a doctor if breathing is difficult."))
-    aid_skin = pick(tags, [("hf", t("Skyll med vann, gni inn kalsiumglukonatgel; straks til lege.",
-                                    "Rinse with water, rub in calcium gluconate gel; to a doctor at once.")),
-                           ("metalreact", t("Børst bort metallbiter, skyll deretter med mye vann.",
-                                            "Brush off metal pieces, then rinse with plenty of water."))],
-                    t("Fjern tilsølt tøy og skyll med mye vann i minst 15 minutter.", "Remove soiled clothing and rinse with plenty of water for at least 15 minutes.")
-                    if corr or toxic else t("Vask med såpe og vann.", "Wash with soap and water."))
-    s6 = BEL.join([t("ØYE> ", "EYE> ") + aid_eye, t("SVELGING> ", "INGESTION> ") + aid_swallow,
-                   t("INNÅNDING> ", "INHALATION> ") + aid_inhale, t("HUDKONTAKT> ", "SKIN CONTACT> ") + aid_skin])
+    s3 = precautionary_section(row, lang)
+    s4 = clp_sections.health_section(codes, tags, lang)
+    s5 = clp_sections.fire_section(codes, tags, lang)
+    s6 = clp_sections.first_aid_section(codes, tags, row["note"], lang)
 
     measures = [t("Vernebriller og laboratoriefrakk.", "Safety glasses and laboratory coat.")]
     if gas or liquid and (tags & {"flam", "xflam", "tox", "vtox", "halo", "harm"} or corr):
@@ -287,6 +207,21 @@ def safety_sections(row, tags, lang):
     return [s1, s2, s3, s4, s5, s6, s7, s8, s9, s10]
 
 
+# The words of a row's classification that the sections after the first aid use, by the hazard
+# statement numbers that give them.
+CLASSIFICATION_WORDS = {
+    "vtox": {300, 310, 330}, "tox": {301, 311, 331}, "harm": {302, 312, 332}, "irr": {315, 319, 335},
+    "corr": {314}, "carc": {340, 341, 350, 351}, "repro": {360, 361, 362}, "env": {400, 410, 411},
+    "xflam": {220, 224}, "flam": {221, 225, 226}, "flam_solid": {228, 251}, "oxid": {270, 271, 272},
+}
+
+
+def profile(row):
+    """The row's tags (what the substance is and how it behaves) with the words of its classification."""
+    numbers = {clp.statement_number(code) for code in hazard_codes(row)}
+    return set(row["tags"].split()) | {word for word, given in CLASSIFICATION_WORDS.items() if numbers & given}
+
+
 def formula_lines(helper, formulas):
     result = subprocess.run([helper], input="\n".join(formulas) + "\n", capture_output=True, text=True,
                             encoding="cp1252", check=True)
@@ -296,7 +231,7 @@ def formula_lines(helper, formulas):
 def record_lines(row, computed, lang):
     no = lang == 0
     t = lambda pair: pair[lang]
-    tags = set(row["tags"].split())
+    tags = profile(row)
     lines = {}
     names = [row["name_no"], row["alt_no"], row["name_en"], row["alt_en"]]
     if no:

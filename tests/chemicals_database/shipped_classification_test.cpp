@@ -202,6 +202,93 @@ TEST_P(ShippedClassification, RiskSectionsHoldTheClassificationWithTheListTextsA
   EXPECT_EQ(records, classifications.size());
 }
 
+bool HasAny(const std::vector<std::string>& codes, std::initializer_list<int> numbers) {
+  return std::ranges::any_of(codes, [&](const std::string& code) {
+    return std::ranges::find(numbers, StatementNumber(code)) != numbers.end();
+  });
+}
+
+bool Says(const std::string& text, const std::string& words) { return text.find(words) != std::string::npos; }
+
+// The precautionary section: statements of the program's list, code first, at most six as on a
+// label, among them those that the gravest hazards cannot go without.
+TEST_P(ShippedClassification, PrecautionarySectionsHoldListStatementsThatFitTheClassification) {
+  const bool english = GetParam() == EnglishLanguage;
+  const auto classifications = Classifications();
+  const auto texts = StatementTexts(english);
+  const std::regex codeLine(R"(^(P\d{3}(?:\+P\d{3})*) (.*)$)");
+  for (const auto& file : ShippedFiles(GetParam())) {
+    for (const auto& record : file.records) {
+      const std::string& name = record[2];
+      const std::vector<std::string>& hazards = classifications.at(record[4]).codes;
+      const std::vector<std::string> sections = SafetySections(record);
+      ASSERT_EQ(sections.size(), 10u) << name;
+      std::vector<std::string> codes;
+      for (const std::string& line : Split(sections[2], '\a')) {
+        std::smatch parts;
+        if (!std::regex_match(line, parts, codeLine)) {
+          EXPECT_TRUE(hazards.empty()) << name << ": not a precautionary statement: " << line;
+          continue;
+        }
+        codes.push_back(parts[1]);
+        ASSERT_TRUE(texts.contains(parts[1])) << name << ": " << parts[1] << " is not in the statement list";
+        EXPECT_EQ(parts[2].str(), texts.at(parts[1])) << name << ": " << parts[1];
+      }
+      EXPECT_EQ(codes.empty(), hazards.empty()) << name;
+      EXPECT_LE(codes.size(), 6u) << name;
+      const auto has = [&](const char* code) { return std::ranges::count(codes, code) == 1; };
+      if (HasAny(hazards, {220, 221, 224, 225, 226, 228})) {
+        EXPECT_TRUE(has("P210")) << name << ": flammable";
+      }
+      if (HasAny(hazards, {300, 301})) {
+        EXPECT_TRUE(has("P301+P310")) << name << ": toxic if swallowed";
+      }
+      if (HasAny(hazards, {340, 350, 360})) {
+        EXPECT_TRUE(has("P201")) << name << ": carcinogen, mutagen, toxic to reproduction";
+      }
+      if (HasAny(hazards, {400, 410, 411})) {
+        EXPECT_TRUE(has("P273")) << name << ": toxic to aquatic life";
+      }
+      if (HasAny(hazards, {260, 261})) {
+        EXPECT_TRUE(has("P223")) << name << ": flammable gas with water";
+      }
+    }
+  }
+}
+
+// The health, fire and first-aid sections say what the classification says, and nothing it
+// does not: "toxic" only of acute toxicity, cancer only of a carcinogen, "not combustible" never of a
+// flammable, water kept from what reacts with it, the doctor at once for corrosive eyes.
+TEST_P(ShippedClassification, HealthFireAndFirstAidSectionsFollowTheClassification) {
+  const bool english = GetParam() == EnglishLanguage;
+  const auto classifications = Classifications();
+  for (const auto& file : ShippedFiles(GetParam())) {
+    for (const auto& record : file.records) {
+      const std::string& name = record[2];
+      const std::vector<std::string>& hazards = classifications.at(record[4]).codes;
+      const std::vector<std::string> sections = SafetySections(record);
+      ASSERT_EQ(sections.size(), 10u) << name;
+      std::string health = sections[3];
+      std::ranges::transform(health, health.begin(), [](char c) { return static_cast<char>(std::tolower(c)); });
+      const std::string& fire = sections[4];
+      const std::vector<std::string> firstAid = Split(sections[5], '\a');
+      ASSERT_EQ(firstAid.size(), 4u) << name;
+
+      EXPECT_EQ(Says(health, english ? "toxic" : "giftig"), HasAny(hazards, {300, 301, 310, 311, 330, 331})) << name;
+      EXPECT_EQ(Says(health, english ? "cancer" : "kreft"), HasAny(hazards, {350, 351})) << name;
+      EXPECT_EQ(Says(health, english ? "corrosive" : "etsende"), HasAny(hazards, {314}) ||
+                std::ranges::count(hazards, "EUH071") > 0) << name;
+      if (Says(fire, english ? "Not combustible" : "Ikke brennbart")) {
+        EXPECT_FALSE(HasAny(hazards, {220, 221, 224, 225, 226, 228, 250, 251, 260, 261, 270, 271, 272})) << name;
+      }
+      const bool reactsWithWater = HasAny(hazards, {260, 261}) || std::ranges::count(hazards, "EUH014") > 0;
+      EXPECT_EQ(Says(fire, english ? "Never use water" : "Aldri vann"), reactsWithWater) << name;
+      EXPECT_EQ(Says(firstAid[0], english ? "to a doctor at once" : "straks til lege"), HasAny(hazards, {314, 318}))
+          << name;
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, ShippedClassification, ::testing::Values(NorwegianLanguage, EnglishLanguage));
 
 TEST(ShippedClassificationTable, EveryRowNamesItsSourceAndASignalWordThatItsStatementsAllow) {

@@ -173,8 +173,9 @@ TEST_P(ShippedDatabase, HazardCodesAndSafetyTexts) {
 }
 
 TEST_P(ShippedDatabase, TextIsWindows1252) {
-  // Beyond ASCII only the Norwegian letters and the degree sign; UTF-8 would show as C3 xx.
-  const std::string allowed = "\xe6\xf8\xe5\xc6\xd8\xc5\xb0";
+  // Beyond ASCII only the Norwegian letters, the degree sign and the ellipsis of the statement list's
+  // fill-ins; UTF-8 would show as C3 xx.
+  const std::string allowed = "\xe6\xf8\xe5\xc6\xd8\xc5\xb0\x85";
   for (const auto& file : ShippedFiles(GetParam()))
     for (const auto& record : file.records)
       for (const auto& line : record)
