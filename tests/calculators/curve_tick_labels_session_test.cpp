@@ -14,6 +14,7 @@
 
 #include "calculators/model/curve_data.h"
 #include "calculators/model/curve_plot_geometry.h"
+#include "platform/gdi/printer_device.h"
 #include "platform/printing/print_dialog.h"
 #include "platform/services/child_process.h"
 #include "resources/curve_fit_ids.h"
@@ -37,9 +38,10 @@ constexpr int YLabelRight = PlotFrameLeft - 5;
 constexpr int YLabelTop = PlotFrameTop - 10;
 constexpr int PlotAreaRight = 495;  // left of the grey panels
 
-// The page: 2480 device pixels across at 300 dpi for the screen's 500, from the title's line (y 135)
-// down; the labels stand half a pixel right and 2.5 lower than on the screen.
-constexpr int PageScale = 2480 / 500;
+// The page: the printable width inside the margins for the screen's 500 pixels, from the title's
+// line (y 135) down; the labels stand half a pixel right and 2.5 lower than on the screen.
+constexpr PageMargins Margins = PrintDestination::DefaultMargins;
+constexpr int PageScale = (PrinterDevice::PageWidth - Margins.left - Margins.right) / 500;
 constexpr double PageTop = 135;
 
 // Two labels are apart where this many blank pixels (times the scale) part their ink: more than
@@ -190,7 +192,8 @@ TEST_F(CurveTickLabelsTest, NoTwoLabelsTouchOnTheScreenOrOnThePage) {
         return page->pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(page->width) +
                             static_cast<std::size_t>(x)] < 160;
       };
-      const LabelRuns paper = RunsOf(pageInk, 0.5 * PageScale, (2.5 - PageTop) * PageScale, PageScale);
+      const LabelRuns paper =
+          RunsOf(pageInk, Margins.left + 0.5 * PageScale, Margins.top + (2.5 - PageTop) * PageScale, PageScale);
       EXPECT_EQ(paper.x, drawn.x) << "X labels apart on the page";
       EXPECT_EQ(paper.y, drawn.y) << "Y labels apart on the page";
     }
