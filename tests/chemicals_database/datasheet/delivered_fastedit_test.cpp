@@ -15,6 +15,7 @@
 #include "chemicals_database/phrase_text.h"
 #include "platform/gdi/charset.h"
 #include "tests/engine/test_support.h"
+#include "tests/support/png_picture.h"
 
 namespace {
 
@@ -118,6 +119,28 @@ TEST(DeliveredFastEdit, ClassListsHaveWellFormedUniqueCodesEachWithItsPicture) {
     EXPECT_EQ(codes, list.codes) << list.file;
   }
   EXPECT_TRUE(fs::is_regular_file(Symbols / "redcross.png"));
+}
+
+// The pictures of the pictograms G1 to G9: a square set on its point with a red border, white inside,
+// the symbol in black, on white.
+TEST(DeliveredFastEdit, ThePictogramsAreRedBorderedWhiteDiamondsWithABlackSymbol) {
+  const auto white = [](Rgb colour) { return colour.red > 240 && colour.green > 240 && colour.blue > 240; };
+  const auto red = [](Rgb colour) { return colour.red > 180 && colour.green < 60 && colour.blue < 60; };
+  for (char digit = '1'; digit <= '9'; ++digit) {
+    const std::string name = std::string("G") + digit + ".png";
+    const std::optional<PngPicture> picture = PngPicture::Read((Symbols / name).string());
+    ASSERT_TRUE(picture) << name;
+    const int size = picture->Width();  // the diamond's square; the pictogram's code is written below it
+    ASSERT_GT(picture->Height(), size) << name;
+    const int middle = size / 2, edge = size / 16, inside = size * 3 / 16;
+    for (const auto& [x, y] : {std::pair{edge, edge}, {size - edge, edge}, {edge, size - edge}, {size - edge, size - edge}})
+      EXPECT_TRUE(white(picture->At(x, y))) << name << ": outside the diamond at " << x << "," << y;
+    for (const auto& [x, y] : {std::pair{middle, edge}, {size - edge, middle}, {middle, size - edge}, {edge, middle}})
+      EXPECT_TRUE(red(picture->At(x, y))) << name << ": the border at " << x << "," << y;
+    for (const auto& [x, y] : {std::pair{middle, inside}, {size - inside, middle}, {inside, middle}})
+      EXPECT_TRUE(white(picture->At(x, y))) << name << ": inside the border at " << x << "," << y;
+    EXPECT_GT(picture->CountInk({size / 4, size / 4, size * 3 / 4, size * 3 / 4}), size * size / 64) << name;
+  }
 }
 
 TEST(DeliveredFastEdit, PhraseFilesHoldShortWindows1252Phrases) {
