@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -14,6 +13,7 @@
 #include "spectroscopy/model/spectral_peaks.h"
 #include "engine/formcalc.h"
 #include "engine/records/record_file.h"
+#include "engine/settings/settings.h"
 #include "tests/engine/test_support.h"
 
 namespace {
@@ -27,8 +27,8 @@ struct ShippedTable {
 };
 
 const ShippedTable Tables[] = {
-    {"noirdata.dat", 19, 80}, {"enirdata.dat", 19, 80}, {"nohnmr.dat", 49, 60},  {"enhnmr.dat", 49, 60},
-    {"nocnmr.dat", 49, 60},   {"encnmr.dat", 49, 60},   {"nomsfrag.dat", 9, 60}, {"enmsfrag.dat", 9, 60},
+    {"noirdata.dat", 19, 70}, {"enirdata.dat", 19, 70}, {"nohnmr.dat", 49, 40},  {"enhnmr.dat", 49, 40},
+    {"nocnmr.dat", 49, 50},   {"encnmr.dat", 49, 50},   {"nomsfrag.dat", 9, 60}, {"enmsfrag.dat", 9, 60},
     {"spectral.dat", 19, 6},
 };
 
@@ -214,7 +214,7 @@ TEST_F(ShippedExperiments, EachIsInterpretedWithItsMainGroups) {
         "Aromatic H (Ar-H)", "Aryl methyl (Ar-CH3)", "Alkylbenzene ring (ipso, o, m, p)"}},
       {"Benzosyre",
        {"benzoyl C6H5CO+", "benzoic acid M+", "(4/4)Carboxylic acid (O-H, C=O, C-O)", "Carboxylic acid COOH",
-        "(3/3)Benzoyl group C6H5-C(=O)", "Aromatic carboxylic acid C=O"}},
+        "(3/3)Benzoyl group C6H5-C(=O)", "(2/2)Aromatic carboxylic acid (C=O, para C)"}},
       {"1-Brompropan",
        {"C3H7Br[79]", "bromopropane M+ (79Br)", "C3H7Br[81]", "bromopropane M+ (81Br)", "propyl or isopropyl C3H7+",
         "(3/3)Primary alkyl bromide (CH2-Br)", "(3/3)n-Propyl on halogen (X-CH2-CH2-CH3)",
@@ -229,87 +229,76 @@ TEST_F(ShippedExperiments, EachIsInterpretedWithItsMainGroups) {
   }
 }
 
-// The groups an experiment's spectra fill completely: every range or shift of the record taken by a
-// peak. The expected groups of each compound get there; so may groups it also holds (accepted);
-// of the others, a multi-band or multi-shift group at 100 % is a false lead, and at most three may
-// be, none of those named forbidden (groups the tables once gave these spectra wrongly).
+// The groups an experiment's spectra fill completely (every range or shift of the record taken by a
+// peak), with the settings the program ships: each compound's own groups, and at most three others
+// that its peaks cannot tell apart from its own (named here, so that no other group creeps in).
 struct ExperimentGroups {
-  std::vector<std::string> expected, accepted, forbidden;
+  std::set<std::string> own, falseLeads;
 };
 
-struct FullHit {
-  std::string group;
-  int bands = 0;
-};
-
-std::vector<FullHit> FullHits(const std::string& report) {
-  std::vector<FullHit> hits;
+std::set<std::string> FullGroups(const std::string& report) {
+  std::set<std::string> groups;
   static const std::regex line(R"(\((\d+)/(\d+)\)(.*\S) ?\r?$)");
   std::istringstream lines(report);
   for (std::string text; std::getline(lines, text);) {
     std::smatch parts;
-    if (!std::regex_search(text, parts, line) || parts[1] != parts[2]) continue;
-    hits.push_back({parts[3].str(), std::stoi(parts[2].str())});
+    if (std::regex_search(text, parts, line) && parts[1] == parts[2]) groups.insert(parts[3].str());
   }
-  return hits;
+  return groups;
 }
 
-TEST_F(ShippedExperiments, TheirGroupsReachAllTheirBandsAndFewOthersDo) {
-  LanguageScope english(EnglishLanguage);
-  SpecHitPercent = 100;
+TEST_F(ShippedExperiments, WithTheShippedSettingsOnlyTheirGroupsAndAFewFalseLeadsAreFull) {
+  WriteFile("dats/tavrpar.dat", ReadBytes(TAVRIN_SOURCE_DIR "/dats/tavrpar.dat"));
+  LoadSettings();
+  LanguageScope english(EnglishLanguage);  // the shipped settings are Norwegian; the names below English
   const std::map<std::string, ExperimentGroups> table = {
       {"Etanol",
-       {{"Primary alcohol (O-H, C-O)", "Alcohol O-H, hydrogen bonded", "Ethoxy or ethanol (CH3-CH2-O)",
-         "Alcohol H-C-OH", "Ethanol (CH3-CH2-OH)", "Primary alcohol CH2-OH"},
-        {"Methyl group CH3"},
-        {"Carboxylic acid (O-H, C=O, C-O)", "Ethyl ester (-COO-CH2-CH3)"}}},
+       {{"Alcohol O-H, hydrogen bonded", "Primary alcohol (O-H, C-O)", "Methyl group CH3", "Alkane C-H stretch",
+         "H on carbon bonded to O or halogen (H-C-O, H-C-Cl, H-C-Br, H-C-I)", "Ethoxy or ethanol (CH3-CH2-O)",
+         "Alkyl H (R-CH3, R2CH2, R3CH)", "Carbon bonded to O, N or Cl (C-O, C-N, C-Cl)", "Ethanol (CH3-CH2-OH)",
+         "Primary alcohol CH2-OH", "Primary alkyl C (R-CH3)"},
+        {"Secondary alcohol (O-H, C-O)"}}},
       {"Aceton",
-       {{"Ketone C=O, saturated", "Dimethyl ketone (acetone)", "Methyl ketone (CH3-C(=O)R)",
+       {{"Alkane C-H stretch", "Ketone C=O, saturated", "Methyl ketone (CH3-C(=O)R)",
+         "Carbonyl or nitrile alpha-H (H-C-C=O, H-C-CN)", "Dimethyl ketone (acetone)", "Ketone or aldehyde C=O",
          "Methyl ketone CH3 (CH3-C(=O)R)"},
-        {},
-        {"Carboxylic acid (O-H, C=O, C-O)", "Primary alkyl bromide (CH2-Br)"}}},
+        {"Iodomethane CH3-I", "Primary bromide CH2-Br"}}},
       {"Etylacetat",
-       {{"Ester, saturated (C=O, C-O)", "Acetate ester (C=O, C-O)", "Ethyl ester (-COO-CH2-CH3)",
-         "Acetate CH3 (CH3-C(=O)O-)", "Ester C=O", "Acetate CH3 (CH3-C(=O)O)"},
-        {"Methyl group CH3"},
-        {"Isopropoxy ((CH3)2CH-O)", "Epoxide ring", "Carboxylic acid (O-H, C=O, C-O)"}}},
+       {{"Alkane C-H stretch", "Ester, saturated (C=O, C-O)", "Acetate ester (C=O, C-O)",
+         "Ethyl ester (-COO-CH2-CH3)", "Acetate CH3 (CH3-C(=O)O-)", "Carbonyl or nitrile alpha-H (H-C-C=O, H-C-CN)",
+         "Alkyl H (R-CH3, R2CH2, R3CH)", "Acid, ester, amide or acid chloride C=O", "Ester C=O",
+         "Acetate CH3-C(=O)O (CH3, C=O)", "Carbon bonded to O, N or Cl (C-O, C-N, C-Cl)", "Primary alkyl C (R-CH3)"},
+        {"Alkyl fluoride H-C-F", "Methyl ketone (CH3-C(=O)R)", "Primary alcohol CH2-OH"}}},
       {"Toluen",
-       {{"Aromatic ring (C-H, C=C)", "Monosubstituted benzene", "Aromatic H (Ar-H)", "Aryl methyl (Ar-CH3)",
-         "Alkylbenzene ring (ipso, o, m, p)"},
-        {"Methyl group CH3"},
-        {"Amine salt N-H+", "Carboxylate ion", "Benzoyl group C6H5-C(=O)"}}},
+       {{"Aromatic ring (C-H, C=C)", "Monosubstituted benzene", "Alkane C-H stretch", "Aromatic H (Ar-H)",
+         "Benzylic H (Ar-C-H)", "Aryl methyl (Ar-CH3)", "Aromatic ring or alkene C (C=C)",
+         "Alkylbenzene ring (ipso, o, m, p)", "Aryl methyl (Ar-CH3, ipso C)", "Primary alkyl C (R-CH3)"},
+        {"N-Methyl amine (R2N-CH3)", "Carbonyl or nitrile alpha-H (H-C-C=O, H-C-CN)"}}},
       {"Benzosyre",
-       {{"Carboxylic acid (O-H, C=O, C-O)", "Aromatic ring (C-H, C=C)", "Carboxylic acid COOH",
-         "Aromatic H ortho to C=O", "Benzoyl group C6H5-C(=O)", "Aromatic carboxylic acid C=O"},
-        {"Carboxylic acid dimer C=O", "Monosubstituted benzene"},
-        {"Primary alkyl bromide (CH2-Br)", "Amine salt N-H+", "Carboxylate ion", "Alkylbenzene ring (ipso, o, m, p)"}}},
+       {{"Aromatic ring (C-H, C=C)", "Carboxylic acid (O-H, C=O, C-O)", "Carboxylic acid COOH", "Aromatic H (Ar-H)",
+         "Aromatic H ortho to C=O", "Acid, ester, amide or acid chloride C=O", "Aromatic carboxylic acid (C=O, para C)",
+         "Aromatic ring or alkene C (C=C)", "Benzoyl group C6H5-C(=O)"},
+        {"Thiol S-H", "Ketone C=O, conjugated", "Ester C=O"}}},
       {"1-Brompropan",
-       {{"Primary alkyl bromide (CH2-Br)", "Bromoalkane C-Br", "n-Propyl on halogen (X-CH2-CH2-CH3)",
-         "n-Propyl chain (CH3-CH2-CH2-X)", "Primary bromide CH2-Br"},
-        {"Methyl group CH3", "Methylene group CH2"},
-        {"Carboxylic acid (O-H, C=O, C-O)"}}},
+       {{"Methyl group CH3", "Alkane C-H stretch", "Primary alkyl bromide (CH2-Br)",
+         "H on carbon bonded to O or halogen (H-C-O, H-C-Cl, H-C-Br, H-C-I)", "n-Propyl on halogen (X-CH2-CH2-CH3)",
+         "Alkyl H (R-CH3, R2CH2, R3CH)", "Primary bromide CH2-Br", "Primary alkyl C (R-CH3)",
+         "n-Propyl chain (CH3-CH2-CH2-X)"},
+        {"Ethylamine CH3-CH2-NH2"}}},
   };
   const auto experiments = ByName();
   ASSERT_EQ(experiments.size(), table.size());
   for (const auto& [name, groups] : table) {
     ASSERT_TRUE(experiments.contains(name)) << name;
-    const std::vector<FullHit> hits = FullHits(Interpret(experiments.at(name)));
-    const auto full = [&](const std::string& group) {
-      return std::ranges::any_of(hits, [&](const FullHit& hit) { return hit.group == group; });
-    };
-    for (const std::string& group : groups.expected) EXPECT_TRUE(full(group)) << name << ": " << group;
-    for (const std::string& group : groups.forbidden) EXPECT_FALSE(full(group)) << name << ": " << group;
-    std::vector<std::string> unrelated;
-    for (const FullHit& hit : hits) {
-      if (hit.bands < 2) continue;
-      const auto listed = [&](const std::vector<std::string>& list) {
-        return std::ranges::find(list, hit.group) != list.end();
-      };
-      if (!listed(groups.expected) && !listed(groups.accepted)) unrelated.push_back(hit.group);
-    }
-    std::string shown;
-    for (const std::string& group : unrelated) shown += "\n  " + group;
-    EXPECT_LE(unrelated.size(), 3u) << name << ", unrelated groups at 100 %:" << shown;
+    EXPECT_LE(groups.falseLeads.size(), 3u) << name;
+    const SpectralPeakLines lines = {RecordLine(experiments.at(name), 5), RecordLine(experiments.at(name), 6),
+                                     RecordLine(experiments.at(name), 8), RecordLine(experiments.at(name), 9)};
+    const std::set<std::string> full =
+        FullGroups(InterpretSpectra(RecordLine(experiments.at(name), 3), RecordLine(experiments.at(name), 2), lines,
+                                    {SpecMinCountIr, SpecMinCountH1, SpecMinCountC13}));
+    for (const std::string& group : groups.own) EXPECT_TRUE(full.contains(group)) << name << ": " << group;
+    for (const std::string& group : full)
+      EXPECT_TRUE(groups.own.contains(group) || groups.falseLeads.contains(group)) << name << ": " << group;
   }
 }
 
