@@ -8,6 +8,7 @@
 #include "chemicals_database/model/record_number.h"
 #include "chemicals_database/model/search_command.h"
 #include "chemicals_database/model/search_request.h"
+#include "engine/formcalc.h"
 #include "engine/formula/formula_mass.h"
 #include "engine/numbers/number_text.h"
 #include "engine/formtext.h"
@@ -254,7 +255,8 @@ Cwm_KjemikaliedatabaseDlg::StepOutcome Cwm_KjemikaliedatabaseDlg::ExecuteDatabas
         {DialogItemText(*this, NameSearchComboId, FieldReadLimit), std::string(NameKey)},
         {DialogItemText(*this, CasSearchFieldId, FieldReadLimit), std::string(CasNumberKey)},
         {DialogItemText(*this, LabelSearchFieldId, FieldReadLimit), std::string(LabelKey)},
-        {DialogItemText(*this, FormulaSearchFieldId, FieldReadLimit), FormulaSearchKey(ChemDbFormulaSearchMode)},
+        {WithHydrateMarksAsStars(DialogItemText(*this, FormulaSearchFieldId, FieldReadLimit)),
+         FormulaSearchKey(ChemDbFormulaSearchMode)},
         {DialogItemText(*this, NumericValue1Id, FieldReadLimit), NumericQuantityOf(ChemDbNumericField1, 1).key},
         {DialogItemText(*this, NumericValue2Id, FieldReadLimit), NumericQuantityOf(ChemDbNumericField2, 2).key},
     }};

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "engine/elements/element_tables.h"
 
@@ -25,6 +26,11 @@ inline constexpr int AmountPrefixGiven = 3;  // added when an amount prefix was 
 
 // Formula counts requested by the type argument (bit 1 or bit 2 set).
 inline constexpr int CountsTypeBits = 6;
+
+// The formula with every hydrate mark written as the adduct mark '*': the middle dot "·", and a
+// '.' followed by a symbol, a bracket, or a count and water ("CuSO4.5H2O" gives "CuSO4*5H2O");
+// the '.' of a fractional count ("Fe0.95O") stays.
+std::string WithHydrateMarksAsStars(std::string_view formula);
 
 // Returns the molar mass (plain formula), the mass of a mole amount, the amount
 // of a gram amount, or the amount of the compound (comma form); -1.0 on failure,

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 
+#include "engine/formcalc.h"
 #include "engine/formtext.h"
 #include "engine/numbers/number_text.h"
 #include "engine/records/record_file.h"
@@ -37,6 +38,8 @@ void CleanField(std::string& slot) {
 void ComputeFormulaLines(ChemDbRecordBuffer& record) {
   auto& slots = record.slots;
   float mass = -1.0f;
+  // Records hold one spelling of a hydrate, "CuSO4*5H2O", so that a formula search finds it however typed.
+  slots[FormulaLine] = WithHydrateMarksAsStars(slots[FormulaLine]);
   if (HoldsText(slots[FormulaLine])) {
     std::string formula = slots[FormulaLine];
     int kind = 0;

@@ -29,7 +29,8 @@ struct ParsedFormula {
   GroupResult groups;
 };
 
-void ParseFormulaText(const std::string& formula, ErrorSlots& errors, ParsedFormula& parsed) {
+void ParseFormulaText(const std::string& typed, ErrorSlots& errors, ParsedFormula& parsed) {
+  const std::string formula = WithHydrateMarksAsStars(typed);
   ScanMisplacedMarks(formula, errors, parsed.hasQuestionMark);
   if (!formula.empty() && (formula.front() == '+' || formula.front() == '-')) errors.Set(IllegalCombinationError);
   parsed.electron = IsElectron(formula);

@@ -96,6 +96,39 @@ TEST_F(Dcalk, ResultsOfEveryFormulaShape) {
   }
 }
 
+// A hydrate written with a dot or the middle dot weighs what the same hydrate with '*' weighs; the
+// dot of a fractional count stays a decimal point.
+TEST_F(Dcalk, HydrateDotsAndFractionalCounts) {
+  const float Mg = 24.305f;
+  const struct {
+    std::string formula;
+    float result;
+  } cases[] = {
+      {"CuSO4.5H2O", Cu + S + 4 * O + 5 * Water},
+      {"CuSO4\xB7" "5H2O", Cu + S + 4 * O + 5 * Water},
+      {"CuSO4*5H2O", Cu + S + 4 * O + 5 * Water},
+      {"Na2CO3.10H2O", 2 * Na + C + 3 * O + 10 * Water},
+      {"CaSO4.0.5H2O", Ca + S + 4 * O + 0.5f * Water},
+      {"CaSO4.H2O", Ca + S + 4 * O + Water},
+      {"CuSO4.5D2O", Cu + S + 4 * O + 5 * (2 * D + O)},
+      {"(NH4)2SO4.FeSO4.6H2O", 2 * (N + 4 * H) + S + 4 * O + Fe + S + 4 * O + 6 * Water},
+      {"MgCl2.6H2O", Mg + 2 * Cl + 6 * Water},
+      {"2mCuSO4.5H2O", 2 * (Cu + S + 4 * O + 5 * Water)},
+      {"0.5mH2O", 0.5f * Water},
+      {"Fe0.95O", 0.95f * Fe + O},
+      {"C3.7H8.1", 3.7f * C + 8.1f * H},
+      {"C6H12O6", 6 * C + 12 * H + 6 * O},
+      {"Fe0.5H2", 0.5f * Fe + 2 * H},
+      {"C3.5(H2O)", 3.5f * C + Water},
+  };
+  for (const auto& c : cases) {
+    const Calculation calculation = Calculate(c.formula);
+    EXPECT_NEAR(calculation.result, c.result, c.result * 2e-6f) << c.formula;
+  }
+  EXPECT_EQ(Calculate("CuSO4\xB7" "5", 0, 1).result, -1.0f);
+  EXPECT_EQ(Calculate("\xB7" "5H2O", 0, 1).result, -1.0f);
+}
+
 TEST_F(Dcalk, WaterIsSummedInSinglePrecision) { EXPECT_EQ(Calculate("H2O").result, 2 * 1.00794f + 15.9994f); }
 
 TEST_F(Dcalk, FailuresGiveTheirCode) {
