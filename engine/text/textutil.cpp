@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/formtext.h"
+#include "platform/services/windows1252_case.h"
 
 namespace {
 
@@ -37,15 +38,7 @@ int ChangeCase(std::string& text, int kind) {
   for (char& c : text) {
     if (c == '\n') return 1;
     if (kind != 0) continue;
-    const unsigned char letter = static_cast<unsigned char>(c);
-    if (letter >= 'a' && letter <= 'z')
-      c = static_cast<char>(letter - ('a' - 'A'));
-    else if (letter == 0xE6)
-      c = static_cast<char>(0xC6);  // æ
-    else if (letter == 0xF8)
-      c = static_cast<char>(0xD8);  // ø
-    else if (letter == 0xE5)
-      c = static_cast<char>(0xC5);  // å
+    c = static_cast<char>(platform::UpperCase1252(static_cast<unsigned char>(c)));
   }
   return 0;
 }

@@ -19,6 +19,20 @@ constexpr unsigned char LowerCase1252(unsigned char c) {
   }
 }
 
+// The capital of a small letter: a to z, à to þ (not the division sign ÷), š, œ, ž and ÿ; every
+// other byte as it is (ß and µ have no capital in Windows-1252).
+constexpr unsigned char UpperCase1252(unsigned char c) {
+  if (c >= 'a' && c <= 'z') return static_cast<unsigned char>(c - ('a' - 'A'));
+  if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return static_cast<unsigned char>(c - 0x20);
+  switch (c) {
+    case 0x9A: return 0x8A;
+    case 0x9C: return 0x8C;
+    case 0x9E: return 0x8E;
+    case 0xFF: return 0x9F;
+    default: return c;
+  }
+}
+
 // LowerCase1252 of every byte, for comparisons in a loop.
 inline constexpr std::array<unsigned char, 256> LowerCase1252Table = [] {
   std::array<unsigned char, 256> table{};

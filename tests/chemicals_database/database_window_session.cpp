@@ -183,6 +183,20 @@ TEST_F(DatabaseWindowSession, StoresANewRecordAfterTheCurrentOne) {
   EXPECT_NE(file.find("\\\n\nSALPETERSYRE FORTYNNET\n"), std::string::npos);
 }
 
+// Every letter of the character set is stored in capitals, and a search in either case finds it:
+// "Crème brûlée" and "Œuvre" (è û é œ are no Norwegian letters).
+TEST_F(DatabaseWindowSession, NamesAreStoredAndSoughtInCapitalsOfEveryLetter) {
+  const SessionResult result =
+      Run(Click(NewRecordId) + Type(NameFieldId3, "Crème brûlée") + Type(AltNameFieldId, "œuvre") +
+          Click(StoreRecordId) + Text(NameFieldId3) + Text(AltNameFieldId) + Click(FirstRecordId) +
+          Type(NameSearchComboId, "CRÈME BRÛLÉE") + Click(SearchFromStartId) + Text(NameFieldId3) +
+          Click(FirstRecordId) + Type(NameSearchComboId, "Œuvre") + Click(SearchFromStartId) + Text(NameFieldId3));
+  EXPECT_EQ(Texts(result, NameFieldId3),
+            (std::vector<std::string>{"CRÈME BRÛLÉE", "CRÈME BRÛLÉE", "CRÈME BRÛLÉE"}));
+  EXPECT_EQ(Texts(result, AltNameFieldId), std::vector<std::string>{"ŒUVRE"});
+  EXPECT_NE(ReadFile("first047.dat").find("\nCR\xC8" "ME BR\xDBL\xC9" "E\n\x8CUVRE\n"), std::string::npos);
+}
+
 // A store that cannot write the file says so, keeps what was typed and does not list the name.
 TEST_F(DatabaseWindowSession, AFailedStoreLosesNothingAndListsNothing) {
   WriteFile("first047.dat", {Compound("VANN", "H2O")});

@@ -54,7 +54,7 @@ TEST(Csplit, RefusesALineOverTheLimit) {
   EXPECT_EQ(ErrorText, "Error 18 :Number of characters must not exeed 2047 (csplit func.) !");
 }
 
-TEST(ChangeCase, UpperCasesAsciiAndNorwegianLetters) {
+TEST(ChangeCase, UpperCasesEveryWindows1252Letter) {
   struct Case {
     std::string text;
     std::string upper;
@@ -68,7 +68,9 @@ TEST(ChangeCase, UpperCasesAsciiAndNorwegianLetters) {
        0},
       {"s\xF8t og sur", "S\xD8T OG SUR", 0},
       {"first\nsecond", "FIRST\nsecond", 1},
-      {"caf\xE9 1a-z", "CAF\xE9 1A-Z", 0},  // other accented letters stay
+      {"caf\xE9 t\xE9st 1a-z", "CAF\xC9 T\xC9ST 1A-Z", 0},
+      {"\xE0\xF6\xFE \x9A\x9C\x9E\xFF", "\xC0\xD6\xDE \x8A\x8C\x8E\x9F", 0},  // à ö þ š œ ž ÿ
+      {"\xDF\xB5\xF7\xD7", "\xDF\xB5\xF7\xD7", 0},                                // ß µ ÷ × have no capital
       {"", "", 0},
   };
   for (const auto& c : cases) {

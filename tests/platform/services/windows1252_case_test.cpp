@@ -20,16 +20,24 @@ TEST(Windows1252Case, EveryCapitalHasItsSmallLetterAndNothingElseChanges) {
     SCOPED_TRACE(static_cast<int>(pair.capital));
     EXPECT_EQ(platform::LowerCase1252(pair.capital), pair.small);
     EXPECT_EQ(platform::LowerCase1252(pair.small), pair.small);
+    EXPECT_EQ(platform::UpperCase1252(pair.small), pair.capital);
+    EXPECT_EQ(platform::UpperCase1252(pair.capital), pair.capital);
   }
   for (int c = 0; c < 256; ++c) {
     const auto byte = static_cast<unsigned char>(c);
     EXPECT_EQ(platform::LowerCase1252Table[c], platform::LowerCase1252(byte)) << c;
     if (platform::LowerCase1252(byte) != byte) ++folded;
+    if (platform::UpperCase1252(byte) != byte) {
+      EXPECT_EQ(platform::LowerCase1252(platform::UpperCase1252(byte)), byte) << c;
+    }
   }
   EXPECT_EQ(folded, 26 + 30 + 4);  // A to Z, À to Þ without ×, Š Œ Ž Ÿ
   // @ [ ` { × ÷ ß µ € ª º ÿ
   for (const int same : {0x40, 0x5B, 0x60, 0x7B, 0xD7, 0xF7, 0xDF, 0xB5, 0x80, 0xAA, 0xBA, 0xFF})
     EXPECT_EQ(platform::LowerCase1252(static_cast<unsigned char>(same)), same) << same;
+  // ß µ ÷ × and the capitals have no other capital
+  for (const int same : {0xDF, 0xB5, 0xF7, 0xD7, 0xC0, 0x8A})
+    EXPECT_EQ(platform::UpperCase1252(static_cast<unsigned char>(same)), same) << same;
 }
 
 TEST(Windows1252Case, FileNamesMatchInEitherCaseButNoTwoUtf8CharactersMatch) {
