@@ -18,10 +18,12 @@ struct Arrow {
 const std::vector<std::string> SubsystemFolders = {"calculators",        "periodic_table",     "solution_chemistry",
                                                    "thermo_electrochemistry", "chemicals_database", "spectroscopy"};
 
-// The files part of the platform: what the engine and the models may read and write files with.
+// The files part of the platform: what the engine and the models may read and write files with, and
+// the letter case of the files' character set.
 const std::vector<std::string> PlatformFiles = {"platform/services/files.h", "platform/services/path_lookup.h",
                                                 "platform/services/text_file.h", "platform/services/file_rewrite.h",
-                                                "platform/services/cached_file_lines.h"};
+                                                "platform/services/cached_file_lines.h",
+                                                "platform/services/windows1252_case.h"};
 
 Arrow SubsystemArrow(const std::string& name) {
   return {name + "/",
@@ -36,7 +38,7 @@ Arrow ModelArrow(const std::string& name) {
   admitted.insert(admitted.end(), PlatformFiles.begin(), PlatformFiles.end());
   return {name + "/model/", admitted, {},
           name + "/model -> " + name + "/model, engine, the files part of platform (platform/services/files.h, "
-                 "path_lookup.h, text_file.h, file_rewrite.h, cached_file_lines.h)"};
+                 "path_lookup.h, text_file.h, file_rewrite.h, cached_file_lines.h, windows1252_case.h)"};
 }
 
 const std::vector<Arrow>& Arrows() {
@@ -46,7 +48,7 @@ const std::vector<Arrow>& Arrows() {
     std::vector<Arrow> list = {
         {"engine/", engine_admitted, {"engine/globals.h"},
          "engine -> engine (but not its umbrella engine/globals.h), the files part of platform "
-         "(platform/services/files.h, path_lookup.h, text_file.h, file_rewrite.h, cached_file_lines.h)"},
+         "(platform/services/files.h, path_lookup.h, text_file.h, file_rewrite.h, cached_file_lines.h, windows1252_case.h)"},
         {"platform/", {"platform/"}, {}, "platform -> platform"},
         {"resources/", {"resources/", "platform/"}, {}, "resources -> resources, platform"},
         {"runtime/",
