@@ -55,6 +55,19 @@ std::string WithWater(std::string formula) {
 
 bool IsWaterIon(const std::string& text) { return text == "OH-" || text == "H3O+"; }
 
+// A K the table can hold: a number above 0 that the K field reads back.
+bool IsStorableConstant(const std::string& constant) {
+  return TypedNumber(constant) && ReadLeadingReal(constant) > 0.0;
+}
+
+// The K of a typed pK; empty when the pK is no number or gives a K the field cannot hold (0 or
+// beyond every number, as pK 400 or -400 would).
+std::string ConstantOfPK(const std::string& pK) {
+  if (!TypedNumber(pK)) return {};
+  std::string constant = ConstantFromPKText(pK);
+  return IsStorableConstant(constant) ? constant : std::string();
+}
+
 }  // namespace
 
 void Cwm_SYREKONSTBaseDlg::ApplyTemplateSetup() {
@@ -85,17 +98,25 @@ BOOL Cwm_SYREKONSTDlg::OnUserInit(int) {
 void Cwm_SYREKONSTDlg::ConvertKAndPK() {
   const std::string constant = SlotText(DialogItemText(*this, SyrekonstKId, ConstantReadLimit));
   if (!constant.empty()) {
-    if (ReadLeadingReal(constant) > 0.0) {
+    if (IsStorableConstant(constant)) {
       SetDlgItemText(SyrekonstPKId, PKText(constant).c_str());
-    } else {
+    } else if (TypedNumber(constant)) {
       ShowDissociationMessage(*this, IllegalNumberMessage());
       SetDlgItemText(SyrekonstPKId, "");
       SetDlgItemText(SyrekonstKId, "");
+    } else {
+      // No number at all: the K stays as typed, to be mended.
+      ShowDissociationMessage(*this, IllegalNumberMessage());
     }
     return;
   }
   const std::string pK = SlotText(DialogItemText(*this, SyrekonstPKId, ConstantReadLimit));
-  if (!pK.empty()) SetDlgItemText(SyrekonstKId, ConstantFromPKText(pK).c_str());
+  if (pK.empty()) return;
+  const std::string fromPK = ConstantOfPK(pK);
+  if (fromPK.empty())
+    ShowDissociationMessage(*this, IllegalNumberMessage());
+  else
+    SetDlgItemText(SyrekonstKId, fromPK.c_str());
 }
 
 void Cwm_SYREKONSTDlg::EnterK() { SetDlgItemText(SyrekonstPKId, ""); }
@@ -126,12 +147,15 @@ bool Cwm_SYREKONSTDlg::FieldsPass() {
   std::string constant = SlotText(DialogItemText(*this, SyrekonstKId, SlotReadLimit));
   const std::string temperature = SlotText(DialogItemText(*this, SyrekonstTemperatureId, SlotReadLimit));
   const std::string pK = SlotText(DialogItemText(*this, SyrekonstPKId, SlotReadLimit));
-  bool numbersRead = true;
-  for (const std::string* text : {&std::as_const(constant), &temperature, &pK})
+  bool numbersRead = temperature.empty() || TypedCelsius(temperature);
+  for (const std::string* text : {&std::as_const(constant), &pK})
     numbersRead = numbersRead && (text->empty() || TypedNumber(*text));
-  if (numbersRead && constant.empty() && !pK.empty()) constant = ConstantFromPKText(pK);
-  // A K that is 0 or less, or that a pK makes 0 or beyond every number, would be stored without meaning.
-  if (!numbersRead || (!constant.empty() && (!TypedNumber(constant) || !(ReadLeadingReal(constant) > 0.0)))) {
+  if (numbersRead && constant.empty() && !pK.empty()) {
+    constant = ConstantOfPK(pK);
+    numbersRead = !constant.empty();
+  }
+  // A K that is 0 or less would be stored without meaning.
+  if (!numbersRead || (!constant.empty() && !IsStorableConstant(constant))) {
     ShowDissociationMessage(*this, IllegalNumberMessage());
     pass = false;
   }

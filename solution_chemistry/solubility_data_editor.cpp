@@ -84,7 +84,7 @@ bool Cwm_SOLUPROClicked100Dlg::FieldsPass() {
   const std::string temperature = SlotText(DialogItemText(*this, SoludataTemperatureId, SlotReadLimit));
   // A Ksp of 0 or below has no solubility; the window would refuse the record.
   const bool kspRefused = !ksp.empty() && (!TypedNumber(ksp) || !(ReadLeadingReal(ksp) > 0.0));
-  if (kspRefused || (!temperature.empty() && !TypedNumber(temperature))) {
+  if (kspRefused || (!temperature.empty() && !TypedCelsius(temperature))) {
     ShowDissociationMessage(*this, IllegalNumberMessage());
     pass = false;
   }

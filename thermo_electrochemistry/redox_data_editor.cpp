@@ -19,17 +19,20 @@ namespace {
 // Norwegian comment, 3 the potential and 4 the temperature.
 constexpr std::size_t HalfReactionField = 0;
 constexpr std::size_t FirstNumberField = 3;
+constexpr std::size_t TemperatureField = 4;
 constexpr std::size_t EquationReadLimit = 219;
 constexpr std::size_t CommentReadLimit = 251;
 constexpr std::size_t NumberReadLimit = 37;
 
-// The potential and the temperature, without their blanks, are numbers or empty; the half reaction
-// itself is balanced only when the electrochemistry window uses it.
+// The potential and the temperature, without their blanks, are numbers or empty, the temperature not
+// below absolute zero; the half reaction itself is balanced only when the electrochemistry window uses it.
 std::vector<std::string> CheckRedoxNumbers(std::vector<std::string>& fields) {
   bool valid = true;
   for (std::size_t field = FirstNumberField; field < fields.size(); ++field) {
     RemoveBlanks(fields[field]);
-    if (!fields[field].empty() && !TypedNumber(fields[field])) valid = false;
+    const bool temperature = field == TemperatureField;
+    if (!fields[field].empty() && !(temperature ? TypedCelsius(fields[field]) : TypedNumber(fields[field])))
+      valid = false;
   }
   if (valid) return {};
   return {EditorMessageText(RedoxDataEditor, EditorMessage::IllegalNumber)};

@@ -50,6 +50,12 @@ int ReadLeadingInteger(std::string_view text) {
 
 double ReadLeadingReal(std::string_view text) {
   static const locale_t cLocale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+  // The standard conversion also reads "NaN", "INF" and "INFINITY", which begin formulas such as
+  // NaNO2 or words; a number begins with a digit or a point.
+  std::size_t first = 0;
+  while (first < text.size() && IsCSpace(text[first])) ++first;
+  if (first < text.size() && (text[first] == '+' || text[first] == '-')) ++first;
+  if (first < text.size() && !(text[first] == '.' || (text[first] >= '0' && text[first] <= '9'))) return 0.0;
   std::string terminated(text);
   return strtod_l(terminated.c_str(), nullptr, cLocale);
 }

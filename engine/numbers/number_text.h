@@ -19,7 +19,8 @@ std::string FormatNumberFixed(double value);
 int ReadLeadingInteger(std::string_view text);
 
 // The leading number of a text, as the standard floating-point conversion reads
-// it in the C locale; 0 when there is none.
+// it in the C locale; 0 when there is none. "NaN", "INF" and "INFINITY" are no
+// numbers: a text that begins with them reads as 0.
 double ReadLeadingReal(std::string_view text);
 
 // A number stored in a table: the whole text, blanks around it aside, is a

@@ -33,3 +33,9 @@ TypedNumberFault TypedNumberFaultOf(std::string text, int limits) {
   // The parser refuses both ends of the range with the same codes; the number's size tells them apart.
   return std::fabs(ReadLeadingReal(numberText)) >= 1 ? TypedNumberFault::TooLarge : TypedNumberFault::TooSmall;
 }
+
+std::optional<double> TypedCelsius(std::string text) {
+  const std::optional<double> value = TypedNumber(std::move(text));
+  if (value && *value < AbsoluteZeroCelsius) return std::nullopt;
+  return value;
+}

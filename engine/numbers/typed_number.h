@@ -15,3 +15,8 @@ std::optional<double> TypedNumberOrZero(std::string text, int limits = DoublePre
 // limits, above them ("1e400") or too close to zero ("1e-400"), or no number at all.
 enum class TypedNumberFault { NotANumber, TooLarge, TooSmall };
 TypedNumberFault TypedNumberFaultOf(std::string text, int limits = DoublePrecisionLimits);
+
+// Absolute zero in degrees Celsius: no temperature lies below it.
+inline constexpr double AbsoluteZeroCelsius = -273.15;
+// A temperature typed in degrees Celsius: as TypedNumber reads it, and none below absolute zero.
+std::optional<double> TypedCelsius(std::string text);

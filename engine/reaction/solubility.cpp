@@ -1,4 +1,5 @@
 #include <cmath>
+#include <limits>
 
 #include "engine/reaction/dissociation.h"
 #include "engine/numbers/number_text.h"
@@ -12,7 +13,7 @@ namespace {
 
 constexpr int Salt = 0, Cation = 1, Anion = 2, CrystalWater = 3;
 constexpr int Ksp = 0, CationConcentration = 1, CationCommonIon = 2, AnionConcentration = 3, AnionCommonIon = 4;
-constexpr double KspTolerance = 1e-6;
+constexpr double KspTolerance = 1e-6;  // relative, as a difference of natural logarithms
 constexpr int BisectionSteps = 200;
 
 // Amounts of the salt, the two ions and the crystal water from the salt's
@@ -90,22 +91,29 @@ int SolubilityWithCommonIon(const DissociationRows& rows, RowTexts& amounts, Row
   const double c = LeadingNumber(concentrations[onCation ? CationCommonIon : AnionCommonIon]);
   const double K = LeadingNumber(concentrations[Ksp]);
   if (!(K > 0.0) || !(a > 0.0) || !(b > 0.0) || !(c >= 0.0) || !std::isfinite(c)) return SolubilityNotFound;
-  // The ion product grows with the dissolved amount x from 0 at x = 0 to at
-  // least Ksp at the solubility without the common ion.
-  auto product = [&](double x) {
-    return onCation ? std::pow(a * x + c, a) * std::pow(b * x, b) : std::pow(b * x + c, b) * std::pow(a * x, a);
+  // The search runs on the logarithm of the dissolved amount x, so that a Ksp of 1E-300 beside a
+  // common ion, with x far below where halving a linear interval would reach, is found as well.
+  // The ion product's logarithm grows with x, from below every Ksp to at least Ksp at the
+  // solubility without the common ion.
+  const double logK = std::log(K);
+  auto logProduct = [&](double logX) {
+    const double x = std::exp(logX);
+    return onCation ? a * std::log(a * x + c) + b * (std::log(b) + logX)
+                    : b * std::log(b * x + c) + a * (std::log(a) + logX);
   };
-  double low = 0.0, high = SolubilityWithoutCommonIon(K, a, b);
-  if (!std::isfinite(high)) return SolubilityNotFound;
-  double x = high;
-  for (int step = 0; step < BisectionSteps && std::fabs(product(x) / K - 1.0) > KspTolerance; ++step) {
-    x = 0.5 * (low + high);
-    if (product(x) > K)
-      high = x;
+  double high = (logK - a * std::log(a) - b * std::log(b)) / (a + b);
+  double low = std::log(std::numeric_limits<double>::denorm_min());
+  if (!std::isfinite(high) || !(high > low)) return SolubilityNotFound;
+  double logX = high;
+  for (int step = 0; step < BisectionSteps && std::fabs(logProduct(logX) - logK) > KspTolerance; ++step) {
+    logX = 0.5 * (low + high);
+    if (logProduct(logX) > logK)
+      high = logX;
     else
-      low = x;
+      low = logX;
   }
-  if (std::fabs(product(x) / K - 1.0) > KspTolerance || !(x > 0.0)) return SolubilityNotFound;
+  const double x = std::exp(logX);
+  if (std::fabs(logProduct(logX) - logK) > KspTolerance || !(x > 0.0)) return SolubilityNotFound;
   concentrations[CationConcentration] = FormatNumberG(a * x);
   concentrations[AnionConcentration] = FormatNumberG(b * x);
   FillAmounts(rows, amounts, masses, x, a, b, Coefficient(rows[CrystalWater], false), LeadingNumber(solvent));

@@ -67,3 +67,16 @@ TEST(TypedNumber, ARefusedNumberIsTooLargeTooSmallOrNoNumber) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(TypedCelsius, NoTemperatureBelowAbsoluteZero) {
+  const struct {
+    const char* text;
+    std::optional<double> value;
+  } cases[] = {{"25", 25.0}, {"-273.15", -273.15}, {"-273.16", std::nullopt}, {"-300", std::nullopt},
+               {"-1E5", std::nullopt}, {"1E4", 1E4}, {"abc", std::nullopt}};
+  for (const auto& c : cases) EXPECT_EQ(TypedCelsius(c.text), c.value) << c.text;
+}
+
+}  // namespace

@@ -406,4 +406,92 @@ TEST_F(DissociationWindowTest, TheDamagedTableMessageInNorwegian) {
             "SKADET TABELL\n\nEn verdi i acconst.dat er ikke et tall\nog regnes som manglende for:\nCH3COOH");
 }
 
+// A formula field is read as a formula: NaNO2, NaN3 and NaNH2 begin with the letters of "NaN" and
+// are no numbers, so neither a coefficient nor an illegal compound. NaN3 stored by the editor is
+// then loaded and calculated by the window.
+TEST_F(DissociationWindowTest, FormulasBeginningWithNaNAreFormulas) {
+  std::vector<std::string> shown;
+  InWindow(OpenSolubilityProductDialog,
+           Then(Typing({{SaltFormulaId, "NaNO2"}, {CationFieldId, "Na+"}, {AnionFieldId, "NO2-"}, {KspInputId, "4"}}),
+                {[&] { driver.Click(CalculateSolubilityId); },
+                 [&] { shown = {Text(SymbolicCationId), Text(SymbolicAnionId), Text(ResultCationId)}; }}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"Na+", "NO2-", "2"}));
+
+  WriteTable(SaltTable, Table({SilverChloride}));
+  InWindow(OpenSolubilityDataDialog,
+           Then(Typing({{SoludataFormulaId, "NaN3"}, {SoludataCationId, "Na+"}, {SoludataAnionId, "N3-"},
+                        {SoludataKspId, "9"}}),
+                {[&] { driver.Click(SoludataAfterId); }}));
+  EXPECT_EQ(ReadTable(SaltTable), Table({SilverChloride, {"NaN3", "", "", "", "Na+", "N3-", "9", ""}}));
+  InWindow(OpenSolubilityProductDialog, {[&] { driver.Select(SaltFormulaId, 1); },
+                                         [&] { shown = {Text(SaltFormulaId), Text(ResultAnionId)}; }});
+  EXPECT_EQ(shown, (std::vector<std::string>{"NaN3", "3"}));
+
+  // NaNH2 + H2O = NaNH3+ + OH- with K 1E-4 at 0.01: [OH-]^2 / (0.01 - [OH-]) = 1E-4, [OH-] = 9.51249E-4.
+  InWindow(OpenWeakAcidBaseDialog,
+           Then(Typing({{AcidFormulaId, "NaNH2"}, {AcidIonFieldId, "OH-"}, {AcidConjugateFieldId, "NaNH3+"},
+                        {InitialInputId, "0.01"}, {ConstantInputId, "1E-4"}}),
+                {[&] { driver.Click(CalculateAcidBaseId); },
+                 [&] { shown = {Text(SymbolicAcidId), Text(ResultIonId)}; }}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"NaNH2", "0.000951249"}));
+  EXPECT_EQ(Boxes(), std::vector<std::string>{});
+}
+
+// No temperature lies below absolute zero: each editor refuses -300 degrees C with its illegal-number
+// message and writes nothing.
+TEST_F(DissociationWindowTest, EditorsRefuseATemperatureBelowAbsoluteZero) {
+  const std::string salts = Table({SilverChloride});
+  WriteTable(SaltTable, salts);
+  InWindow(OpenSolubilityDataDialog,
+           Then(Typing({{SoludataFormulaId, "AgBr"}, {SoludataCationId, "Ag+"}, {SoludataAnionId, "Br-"},
+                        {SoludataKspId, "5.4E-13"}, {SoludataTemperatureId, "-300"}}),
+                {[&] { driver.Click(SoludataAfterId); }}));
+  EXPECT_EQ(ReadTable(SaltTable), salts);
+  const std::string acids = Table({AceticAcid});
+  WriteTable(AcidTable, acids);
+  InWindow(OpenAcidBaseDataDialog,
+           Then(Typing({{SyrekonstFormulaId, "HF"}, {SyrekonstIonId, "H3O+"}, {SyrekonstConjugateId, "F-"},
+                        {SyrekonstKId, "6.31E-4"}, {SyrekonstTemperatureId, "-300"}}),
+                {[&] { driver.Click(SyrekonstAfterId); }}));
+  EXPECT_EQ(ReadTable(AcidTable), acids);
+  EXPECT_EQ(Boxes(), (std::vector<std::string>{IllegalNumber, IllegalNumber}));
+}
+
+// "Convert K<->pK" refuses a pK whose K the field cannot hold (0, beyond every number) and a pK or
+// K that is no number: the message, and both fields keep what they held.
+TEST_F(DissociationWindowTest, ConvertKAndPKRefusesWhatTheFieldCannotHold) {
+  const struct {
+    const char* k;
+    const char* pK;
+  } cases[] = {{"", "-400"}, {"", "400"}, {"", "1e400"}, {"", "NaN"}, {"INF", ""}, {"1e400", "3"}};
+  for (const auto& c : cases) {
+    const std::size_t seen = Boxes().size();
+    std::vector<std::string> shown;
+    InWindow(OpenAcidBaseDataDialog, {[&] { SetWindowText(driver.FindControl(SyrekonstKId), c.k); },
+                                      [&] { SetWindowText(driver.FindControl(SyrekonstPKId), c.pK); },
+                                      [&] { driver.Click(SyrekonstConvertId); },
+                                      [&] { shown = {Text(SyrekonstKId), Text(SyrekonstPKId)}; }});
+    EXPECT_EQ(Boxes(seen), std::vector<std::string>{IllegalNumber}) << c.k << "|" << c.pK;
+    EXPECT_EQ(shown, (std::vector<std::string>{c.k, c.pK})) << c.k << "|" << c.pK;
+  }
+  std::vector<std::string> shown;
+  InWindow(OpenAcidBaseDataDialog, {[&] { SetWindowText(driver.FindControl(SyrekonstPKId), "300"); },
+                                    [&] { driver.Click(SyrekonstConvertId); },
+                                    [&] { shown = {Text(SyrekonstKId), Text(SyrekonstPKId)}; }});
+  EXPECT_EQ(shown, (std::vector<std::string>{"1E-300", "300"}));
+}
+
+// The common-ion search finds any Ksp the field takes: AgCl with Ksp 1E-300 beside 0.01 mol/kg Cl-
+// dissolves 1E-300 / 0.01 = 1E-298 mol/kg.
+TEST_F(DissociationWindowTest, TheCommonIonSearchReachesTheSmallestKsp) {
+  std::vector<std::string> shown;
+  InWindow(OpenSolubilityProductDialog,
+           Then(Typing({{SaltFormulaId, "AgCl"}, {CationFieldId, "Ag+"}, {AnionFieldId, "Cl-"}, {KspInputId, "1E-300"},
+                        {AnionCommonIonId, "0.01"}}),
+                {[&] { driver.Click(CalculateSolubilityId); },
+                 [&] { shown = {Text(SaltAmountId), Text(ResultCationId), Text(ResultAnionId)}; }}));
+  EXPECT_EQ(shown, (std::vector<std::string>{"1E-298", "1E-298", "0.01"}));
+  EXPECT_EQ(Boxes(), std::vector<std::string>{});
+}
+
 }  // namespace

@@ -563,3 +563,30 @@ TEST_F(ElectrochemistryTest, APotentialThatIsNoNumberIsNamedAndNeverAdded) {
 }
 
 }  // namespace
+
+namespace {
+
+// No temperature lies below absolute zero: -300 degrees C is refused with the illegal-number message
+// and the table keeps every byte; -273.15 itself is stored.
+TEST_F(ElectrochemistryTest, TheRedoxEditorRefusesATemperatureBelowAbsoluteZero) {
+  const std::string table = "\\\n" + RedoxRecord("Co+2 + 2e- > Co", "-0.28");
+  WriteTable("redox.dat", table);
+  InRedoxEditor({[&] {
+    Put(HalfReactionFieldId, "Ni+2 + 2e- > Ni");
+    Put(StandardPotentialId, "-0.257");
+    Put(RedoxTemperatureFieldId, "-300");
+    driver.Click(RedoxDataAfterId);
+  }});
+  EXPECT_EQ(BoxTexts(), std::vector<std::string>{"ILLEGAL NUMBER\n\nIllegal number or erroneous\nuse of number field!"});
+  EXPECT_EQ(ReadTable("redox.dat"), table);
+  InRedoxEditor({[&] {
+    Put(HalfReactionFieldId, "Ni+2 + 2e- > Ni");
+    Put(StandardPotentialId, "-0.257");
+    Put(RedoxTemperatureFieldId, "-273.15");
+    driver.Click(RedoxDataAfterId);
+  }});
+  EXPECT_EQ(BoxTexts().size(), 1u);
+  EXPECT_EQ(ReadTable("redox.dat"), table + "Ni+2 + 2e- > Ni\n\n\n\n\n\n\n-0.257\n-273.15\n\\\n");
+}
+
+}  // namespace
