@@ -56,9 +56,12 @@ AcidBaseResult CalculateWeakAcidBase(const AcidBaseInput& input) {
       break;
     }
   }
-  if (!pH.empty() && (base ? ReadLeadingReal(pH) < NeutralPH : ReadLeadingReal(pH) > NeutralPH))
+  // An acid alone lies on its side of neutral; with its conjugate added, as in a buffer of NH4+ and
+  // NH3, it may lie on either.
+  const bool ownSideOnly = addedConjugate.empty();
+  if (ownSideOnly && !pH.empty() && (base ? ReadLeadingReal(pH) < NeutralPH : ReadLeadingReal(pH) > NeutralPH))
     state = AcidBaseMessage::BadPHOrConcentration;
-  if (!values[IonSlot].empty() && ReadLeadingReal(values[IonSlot]) < LeastIonConcentration)
+  if (ownSideOnly && !values[IonSlot].empty() && ReadLeadingReal(values[IonSlot]) < LeastIonConcentration)
     state = AcidBaseMessage::BadPHOrConcentration;
   if (!IsWaterIon(Cut(result.ion))) state = AcidBaseMessage::MissingIon;
   for (const std::string* typed : {&input.formula, &std::as_const(result.ion), &std::as_const(result.conjugate)})

@@ -6,8 +6,8 @@
 #include <vector>
 
 struct AcidBaseInput {
-  std::string formula, ion, conjugate;  // the equation as typed; ion holds H3O+ or OH-
-  std::string addedIon, addedConjugate, pH, ionConcentration, conjugateConcentration, initial, constant;
+  std::string formula{}, ion{}, conjugate{};  // the equation as typed; ion holds H3O+ or OH-
+  std::string addedIon{}, addedConjugate{}, pH{}, ionConcentration{}, conjugateConcentration{}, initial{}, constant{};
 };
 
 enum class AcidBaseMessage {

@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
+#include <utility>
 
 #include "solution_chemistry/model/water_equilibrium.h"
 
@@ -46,25 +48,15 @@ void SplitByEquilibrium(AcidBaseEquilibrium& e, double total) {
   e.undissociated = total * e.ion / (e.ion + e.constant);
 }
 
-// What must be added to the solution's own part to make up total; a shortfall within the rounding
-// of the sums is none. scale: the largest term the two were computed from; the ion's
-// concentration itself is known to about 1E-15 of it (the cubic's tolerance).
-double AddedPart(double total, double own, double scale) {
-  const double added = total - own;
-  return std::fabs(added) <= 1E-12 * scale ? 0.0 : added;
-}
-
 // Sets 12 and 13: [H3O+] and the initial concentration fix the acid's own dissociation; K then
-// asks for more conjugate than it gives, the rest to be added.
+// asks for more conjugate than it gives, the rest to be added (below 0 when it asks for less).
 int ConjugateToAdd(AcidBaseEquilibrium& e, double initial) {
   const double own = ConjugateOfIon(e.ion);
   e.undissociated = initial - own;
   if (!(e.undissociated > 0.0)) return AcidBaseNegativeResult;
   e.conjugate = e.constant * e.undissociated / e.ion;
-  // [HA] = initial - own loses what initial rounds off, and K / x carries that into [A-].
-  const double added = AddedPart(e.conjugate, own, e.ion + e.constant * initial / e.ion);
+  const double added = e.conjugate - own;
   if (!std::isfinite(added)) return AcidBaseImpossibleValue;
-  if (added < 0.0) return AcidBaseNegativeResult;
   e.twoTerm = TwoTermSlot::Conjugate;
   e.ownPart = own;
   e.addedPart = added;
@@ -76,9 +68,8 @@ bool AllFinite(const AcidBaseEquilibrium& e) {
          std::isfinite(e.constant) && std::isfinite(e.pH);
 }
 
-}  // namespace
-
-int SolveAcidBase(const AcidBaseGiven& in, AcidBaseEquilibrium& e) {
+// The seventeen sets as given, a two-term slot's added part as it comes out, whatever its sign.
+int SolveAsGiven(const AcidBaseGiven& in, AcidBaseEquilibrium& e) {
   unsigned given = 0;
   if (in.ion) given |= X;
   if (in.conjugate) given |= A;
@@ -163,9 +154,8 @@ int SolveAcidBase(const AcidBaseGiven& in, AcidBaseEquilibrium& e) {
       if (!(e.undissociated > 0.0)) return AcidBaseNegativeResult;
       e.ion = k * e.undissociated / a;
       const double own = a + WaterIonProduct / e.ion;
-      const double added = AddedPart(e.ion, own, e.ion + k * c0 / a);
+      const double added = e.ion - own;
       if (!std::isfinite(added)) return AcidBaseImpossibleValue;
-      if (added < 0.0) return AcidBaseNegativeResult;
       e.twoTerm = TwoTermSlot::Ion;
       e.ownPart = own;
       e.addedPart = added;
@@ -195,4 +185,70 @@ int SolveAcidBase(const AcidBaseGiven& in, AcidBaseEquilibrium& e) {
   // [H3O+] below water's own would need a negative conjugate; a constant of 0 has no pK.
   if (e.conjugate < 0.0 || e.undissociated < 0.0 || !(e.constant > 0.0)) return AcidBaseNegativeResult;
   return AcidBaseSolved;
+}
+
+// Every value is known at best to the rounding of the sums it goes through, with room for the
+// cubic's tolerance of about 1E-15.
+constexpr double ArithmeticPrecision = 1E-12;
+
+double Precision(double value, double typed) { return std::fmax(typed, ArithmeticPrecision * std::fabs(value)); }
+
+// Sets 12 to 14 give C0 and K and one more value, which names a buffer when it differs from what C0
+// and K give alone. The values typed back as the window showed them, rounded to six digits, differ
+// a little: within the precision of the three that is no buffer, and the solution is the one of C0
+// and K. True when it is, with that solution in e.
+bool SameAsWithoutBuffer(const AcidBaseGiven& in, AcidBaseEquilibrium& e) {
+  if (!in.initial || !in.constant || in.addedIon || in.addedConjugate) return false;
+  struct Third {
+    const std::optional<double>& given;
+    double precision;
+    double AcidBaseEquilibrium::*value;
+    TwoTermSlot twoTerm;
+  };
+  const Third thirds[] = {
+      {in.ion, in.precision.ion, &AcidBaseEquilibrium::ion, TwoTermSlot::Conjugate},
+      {in.pH, in.precision.pH, &AcidBaseEquilibrium::pH, TwoTermSlot::Conjugate},
+      {in.conjugate, in.precision.conjugate, &AcidBaseEquilibrium::conjugate, TwoTermSlot::Ion},
+  };
+  const Third* third = nullptr;
+  for (const Third& candidate : thirds) {
+    if (!candidate.given) continue;
+    if (third != nullptr) return false;
+    third = &candidate;
+  }
+  if (third == nullptr) return false;
+
+  const AcidBaseGiven alone{.initial = in.initial, .constant = in.constant, .base = in.base};
+  AcidBaseEquilibrium unbuffered;
+  if (SolveAsGiven(alone, unbuffered) != AcidBaseSolved) return false;
+  // How far the value may lie from the one C0 and K give: its own precision, and how far C0 and K
+  // move that one within theirs, each to either side.
+  double spread = Precision(*third->given, third->precision);
+  for (const auto& [value, typed] : {std::pair{&AcidBaseGiven::initial, in.precision.initial},
+                                     std::pair{&AcidBaseGiven::constant, in.precision.constant}}) {
+    const double precision = Precision(*(alone.*value), typed);
+    double shift = 0.0;
+    for (const double side : {-precision, precision}) {
+      AcidBaseGiven moved = alone;
+      moved.*value = *(alone.*value) + side;
+      AcidBaseEquilibrium other;
+      if (SolveAsGiven(moved, other) != AcidBaseSolved) return false;
+      shift = std::fmax(shift, std::fabs(other.*third->value - unbuffered.*third->value));
+    }
+    spread += shift;
+  }
+  if (!(std::fabs(*third->given - unbuffered.*third->value) <= spread)) return false;
+  e = unbuffered;
+  e.twoTerm = third->twoTerm;
+  e.ownPart = third->twoTerm == TwoTermSlot::Conjugate ? e.conjugate : e.ion;
+  e.addedPart = 0.0;
+  return true;
+}
+
+}  // namespace
+
+int SolveAcidBase(const AcidBaseGiven& in, AcidBaseEquilibrium& e) {
+  if (SameAsWithoutBuffer(in, e)) return AcidBaseSolved;
+  if (const int failed = SolveAsGiven(in, e)) return failed;
+  return e.twoTerm != TwoTermSlot::None && e.addedPart < 0.0 ? AcidBaseNegativeResult : AcidBaseSolved;
 }

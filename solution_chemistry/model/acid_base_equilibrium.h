@@ -6,16 +6,23 @@
 // solver gives, given back with the others it came from, gives the same equilibrium again.
 #include <optional>
 
+// How far a given value may lie from the one it stands for: half a unit in the last digit it is
+// known to; 0 for a value known exactly.
+struct AcidBasePrecision {
+  double ion = 0.0, conjugate = 0.0, initial = 0.0, constant = 0.0, pH = 0.0;
+};
+
 // The values of one calculation; an empty one is not given.
 struct AcidBaseGiven {
-  std::optional<double> ion;             // [H3O+] (base: [OH-]) at equilibrium
-  std::optional<double> conjugate;       // [conjugate] at equilibrium
-  std::optional<double> initial;         // the acid (base) before dissociation
-  std::optional<double> constant;        // K
-  std::optional<double> pH;
-  std::optional<double> addedIon;        // H3O+ (base: OH-) added to the solution
-  std::optional<double> addedConjugate;  // conjugate added to the solution
+  std::optional<double> ion{};             // [H3O+] (base: [OH-]) at equilibrium
+  std::optional<double> conjugate{};       // [conjugate] at equilibrium
+  std::optional<double> initial{};         // the acid (base) before dissociation
+  std::optional<double> constant{};        // K
+  std::optional<double> pH{};
+  std::optional<double> addedIon{};        // H3O+ (base: OH-) added to the solution
+  std::optional<double> addedConjugate{};  // conjugate added to the solution
   bool base = false;
+  AcidBasePrecision precision{};
 };
 
 // Where a concentration is shown as the part the solution gives itself and the part that must be
@@ -37,5 +44,6 @@ inline constexpr int AcidBaseNegativeResult = 3;      // a concentration would c
 // Solves one of the seventeen sets: x, K, ab; p, K, ab; a, K, xb; C0, K, xb; C0, K, ab; C0, K;
 // a, K; x, K; p, K; x, C0; a, C0; C0, K, p; x, C0, K; a, C0, K; x, a, K; a, K, p; p, C0.
 // Sets 12 to 14 (C0, K with x, p or a) name in the result how much conjugate (or H3O+) must be
-// added. On anything but AcidBaseSolved the result is not to be shown.
+// added; an amount within what the given values' precision can shift it is none, and the solution
+// is then that of C0 and K alone. On anything but AcidBaseSolved the result is not to be shown.
 int SolveAcidBase(const AcidBaseGiven& given, AcidBaseEquilibrium& result);

@@ -9,6 +9,8 @@ namespace {
 
 // Added to a negated logarithm so that log10(1) is shown as "0", not "-0".
 constexpr double NoNegativeZero = 0.0;
+// The significant digits of a "%G" text.
+constexpr int ShownDigits = 6;
 
 bool IsGiven(const std::string& text) {
   for (char c : text)
@@ -18,6 +20,24 @@ bool IsGiven(const std::string& text) {
 
 std::optional<double> Read(const std::string& text) {
   return IsGiven(text) ? std::optional<double>(ReadLeadingReal(text)) : std::nullopt;
+}
+
+// Half a unit in the last digit a typed value is known to: its last digit, but never coarser than
+// its sixth significant digit, as many as the window shows and a user types back.
+double KnownTo(const std::string& text, double value) {
+  if (value == 0.0 || !std::isfinite(value)) return 0.0;
+  const std::size_t mark = text.find_first_of("Ee");
+  const std::string mantissa = text.substr(0, mark);
+  const int exponent = mark == std::string::npos ? 0 : ReadLeadingInteger(text.substr(mark + 1));
+  const std::size_t point = mantissa.find('.');
+  const int decimals = point == std::string::npos ? 0 : static_cast<int>(mantissa.size() - point - 1);
+  const double lastDigit = 0.5 * std::pow(10.0, exponent - decimals);
+  const double sixthDigit = 0.5 * std::pow(10.0, std::floor(std::log10(std::fabs(value))) - (ShownDigits - 1));
+  return std::fmin(lastDigit, sixthDigit);
+}
+
+double KnownTo(const std::string& text, const std::optional<double>& value) {
+  return value ? KnownTo(text, *value) : 0.0;
 }
 
 // "own + added": the part the solution gives itself, then the part that must be added.
@@ -31,8 +51,11 @@ void WriteComputed(std::string& slot, const std::optional<double>& given, double
 
 int SolveAcidBaseEquilibrium(AcidBaseValues& values, std::string& pH, const std::string& addedIon,
                              const std::string& addedConjugate, bool base) {
-  const AcidBaseGiven given{Read(values[IonSlot]), Read(values[ConjugateSlot]), Read(values[InitialSlot]),
-                            Read(values[ConstantSlot]), Read(pH), Read(addedIon), Read(addedConjugate), base};
+  AcidBaseGiven given{Read(values[IonSlot]), Read(values[ConjugateSlot]), Read(values[InitialSlot]),
+                      Read(values[ConstantSlot]), Read(pH), Read(addedIon), Read(addedConjugate), base};
+  given.precision = {KnownTo(values[IonSlot], given.ion), KnownTo(values[ConjugateSlot], given.conjugate),
+                     KnownTo(values[InitialSlot], given.initial), KnownTo(values[ConstantSlot], given.constant),
+                     KnownTo(pH, given.pH)};
   AcidBaseEquilibrium e;
   if (const int failed = SolveAcidBase(given, e)) return failed;
   WriteComputed(values[IonSlot], given.ion, e.ion);
