@@ -72,7 +72,22 @@ void RestoreFocus(HWND dialog) {
   }
 }
 
+// Enter on a notifying list box with a line selected is a double click on that line, where the
+// window answers the double click (the class library's windows answer a command they handle with
+// a non-zero result); true when the window took it.
+bool EnterAsDoubleClick(HWND dialog, HWND focus) {
+  if (focus == nullptr || !IsWindowEnabled(focus)) return false;
+  char name[16] = {};
+  GetClassName(focus, name, sizeof name);
+  const auto style = static_cast<DWORD>(GetWindowLong(focus, GWL_STYLE));
+  if (std::string(name) != "LISTBOX" || (style & LBS_NOTIFY) == 0) return false;
+  if (SendMessage(focus, LB_GETCURSEL, 0, 0) == LB_ERR) return false;
+  return SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(GetDlgCtrlID(focus)), LBN_DBLCLK),
+                     reinterpret_cast<LPARAM>(focus)) != 0;
+}
+
 void PressEnter(HWND dialog, HWND focus, UINT code) {
+  if (EnterAsDoubleClick(dialog, focus)) return;
   if (focus != nullptr && (code & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0 && IsWindowEnabled(focus)) {
     SendMessage(dialog, WM_COMMAND, MAKEWPARAM(static_cast<unsigned>(GetDlgCtrlID(focus)), BN_CLICKED),
                 reinterpret_cast<LPARAM>(focus));

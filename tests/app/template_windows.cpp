@@ -14,6 +14,8 @@
 #include "solution_chemistry/acid_base_constants_editor.h"
 #include "solution_chemistry/solubility_data_editor.h"
 #include "spectroscopy/spectral_editor_tables.h"
+#include "thermo_electrochemistry/redox_data_editor.h"
+#include "thermo_electrochemistry/thermochemical_data_editor.h"
 
 namespace {
 
@@ -44,6 +46,8 @@ const std::vector<ChildWindow>& ChildWindows() {
       {FormelinfoTemplateName, [](CWnd* parent) { ShowFormulaInfoWindow(parent); }, true},
       {SoludataTemplateName, [](CWnd* parent) { OpenSolubilityDataDialog(parent); }},
       {SyrekonstTemplateName, [](CWnd* parent) { OpenAcidBaseDataDialog(parent); }},
+      {RedoxdatTemplateName, [](CWnd* parent) { OpenElectrochemicalDataDialog(parent); }},
+      {TermodataTemplateName, [](CWnd* parent) { OpenThermochemicalDataDialog(parent); }},
   };
   return windows;
 }

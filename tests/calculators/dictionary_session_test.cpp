@@ -85,6 +85,22 @@ TEST_F(ReferenceSessionTest, DictionaryLooksUpAndAddsWords) {
   }
 }
 
+// A keyboard user reaches a word without the mouse: the arrows choose it in the list, and Enter
+// shows it as a double click does; the field holds the word until another is shown.
+TEST_F(ReferenceSessionTest, EnterOnTheListShowsTheChosenWord) {
+  std::ofstream(Glossary("enoliste.dat"), std::ios::binary) << GlossaryText(Words);
+  const SessionResult result =
+      Run("44", Step("menu", DictionaryCommand) + Step("select", WordListId, "1") + "key Down\nkey Enter\n" +
+                    Step("text", WordFieldId) + Step("text", ExplanationFieldId) + "key Up\nkey Enter\n" +
+                    Step("text", WordFieldId) + "key Escape\n");
+  EXPECT_EQ(result.exitCode, 0);
+  EXPECT_EQ(result.lines, (std::vector<std::string>{
+                              "text " + std::to_string(WordFieldId) + ": Base",
+                              "text " + std::to_string(ExplanationFieldId) + ": What Base means.\\nSee also: Atom",
+                              "text " + std::to_string(WordFieldId) + ": Atom",
+                          }));
+}
+
 // A glossary saved as UTF-8 with a character the program's character set lacks is still read as
 // UTF-8: its letters beyond ASCII read right, that character reads as '?', and a message names the
 // file and its first such line, once, in the program's language. (Session lines are UTF-8, with
@@ -105,7 +121,8 @@ TEST_F(ReferenceSessionTest, AUtf8GlossaryWithACharacterTheProgramLacksIsReadAsU
     std::vector<std::string> words = Words;
     std::replace(words.begin(), words.end(), std::string("Salt"), std::string("S\xC3\xB8lv"));
     std::string glossary = GlossaryText(words);
-    for (std::size_t at = 0; (at = glossary.find("What ", at)) != std::string::npos;) glossary.insert(at += 5, "\xE2\x86\x92 ");
+    for (std::size_t at = 0; (at = glossary.find("What ", at)) != std::string::npos;)
+      glossary.insert(at += 5, "\xE2\x86\x92 ");
     std::ofstream(Glossary(example.file), std::ios::binary) << glossary;
     const SessionResult result =
         Run(example.language, Step("menu", DictionaryCommand) + "window\n" + Step("items", WordListId) +
