@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/win/control_constants.h"
 #include "resources/dialog_templates.h"
@@ -45,6 +47,31 @@ void AddBracketed(DialogTemplate& dialog, DialogItemTemplate field, int openId, 
   dialog.items.push_back(field);
   dialog.items.push_back(StaticText("]", closeId, static_cast<short>(open + BracketWidth + IonWidth + 2),
                                     static_cast<short>(y - 4), BracketWidth, BracketHeight));
+}
+
+// Tab goes as a user reads the window: the equation, then K and the concentration before
+// dissociation, the other inputs and the buffer, the commands, and only then the results.
+constexpr int TabOrder[] = {
+    AcidConjugateFieldId, AcidIonFieldId,      ConstantInputId,    InitialInputId,     ConjugateInputId,
+    IonInputId,           PHInputId,           AddedConjugateId,   AddedIonId,         CalculateAcidBaseId,
+    EraseAcidInputsId,    FirstAcidExampleId,  FirstAcidExampleId + 1, FirstAcidExampleId + 2,
+    FirstAcidExampleId + 3, FirstAcidExampleId + 4, LastAcidExampleId, OpenAcidBaseDataId, ResultConstantId,
+    ResultConjugateId,    ResultIonId,         ResultUndissociatedId, ResultPHId,      ResultPKId,
+    IDCANCEL,
+};
+
+// Puts the items of TabOrder in its order, in the places those items held; every other item stays.
+void ArrangeTabOrder(std::vector<DialogItemTemplate>& items) {
+  std::vector<std::size_t> places;
+  std::vector<DialogItemTemplate> ordered;
+  for (int id : TabOrder)
+    for (std::size_t i = 0; i < items.size(); ++i)
+      if (items[i].id == id) {
+        places.push_back(i);
+        ordered.push_back(items[i]);
+      }
+  std::ranges::sort(places);
+  for (std::size_t i = 0; i < places.size(); ++i) items[places[i]] = ordered[i];
 }
 
 }  // namespace
@@ -134,6 +161,7 @@ DialogTemplate SyrebaseTemplate() {
     dialog.items.push_back(
         PushButton(number.c_str(), FirstAcidExampleId + i, static_cast<short>(rightColumn + 15 * i), 99, 12, 13));
   }
+  ArrangeTabOrder(dialog.items);
   return dialog;
 }
 

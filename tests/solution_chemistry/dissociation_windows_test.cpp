@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -492,6 +493,29 @@ TEST_F(DissociationWindowTest, TheCommonIonSearchReachesTheSmallestKsp) {
                  [&] { shown = {Text(SaltAmountId), Text(ResultCationId), Text(ResultAnionId)}; }}));
   EXPECT_EQ(shown, (std::vector<std::string>{"1E-298", "1E-298", "0.01"}));
   EXPECT_EQ(Boxes(), std::vector<std::string>{});
+}
+
+// Tab goes as a user reads the weak acid/base window: from the equation to K and the concentration
+// before dissociation, the other inputs, the buffer, then the commands, and the results last.
+TEST_F(DissociationWindowTest, TabGoesThroughTheInputsBeforeTheResults) {
+  std::vector<int> focused;
+  Steps steps{[&] { focused.push_back(GetDlgCtrlID(GetFocus())); }};
+  for (int press = 0; press < 25; ++press) {
+    steps.push_back([&] { driver.Key("Tab"); });
+    steps.push_back([&] { focused.push_back(GetDlgCtrlID(GetFocus())); });
+  }
+  InWindow(OpenWeakAcidBaseDialog, steps);
+  const std::vector<int> inputs = {AcidConjugateFieldId, AcidIonFieldId, ConstantInputId, InitialInputId,
+                                   ConjugateInputId,     IonInputId,     PHInputId,       AddedConjugateId,
+                                   AddedIonId};
+  ASSERT_GE(focused.size(), inputs.size());
+  EXPECT_EQ(std::vector<int>(focused.begin(), focused.begin() + static_cast<long>(inputs.size())), inputs);
+  const auto place = [&](int id) { return std::ranges::find(focused, id) - focused.begin(); };
+  EXPECT_LT(place(CalculateAcidBaseId), place(ResultConstantId));
+  for (int result : {ResultConstantId, ResultConjugateId, ResultIonId, ResultUndissociatedId, ResultPHId, ResultPKId})
+    EXPECT_LT(place(result), static_cast<long>(focused.size())) << result;
+  // The 25th press has gone round the 25 tab stops: back at the first input.
+  EXPECT_EQ(focused.back(), AcidConjugateFieldId);
 }
 
 }  // namespace
