@@ -513,13 +513,16 @@ void Cwm_KjemikaliedatabaseDlg::OnFormulaFieldLeft() {
 }
 
 // A number field that lost the focus shows the number as the number parser reads it; a field that
-// holds no valid number is emptied after the message, the tolerance gets its value back.
+// holds no valid number is emptied after the message, the tolerance (also when negative) gets its
+// value back.
 void Cwm_KjemikaliedatabaseDlg::CheckNumericField(int fieldId) {
   ChemDbState.NumericFieldId = fieldId;
   const std::string text = DialogItemText(*this, fieldId, NumberReadLimit);
   // The rule the search matches numbers by, so that every number the field keeps can be found.
   const std::optional<double> value = DatabaseNumber(text);
-  if (!value && !text.empty()) {
+  // A negative tolerance leaves no number within it: every numeric search would find nothing.
+  const bool negativeTolerance = value && fieldId == ToleranceFieldId && *value < 0.0;
+  if ((!value && !text.empty()) || negativeTolerance) {
     ShowMessage(NumberError);
     SetDlgItemText(fieldId, fieldId == ToleranceFieldId ? FormatNumberFixed(SkDev).c_str() : "");
   } else if (value && fieldId == ToleranceFieldId) {

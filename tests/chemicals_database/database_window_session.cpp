@@ -252,6 +252,21 @@ TEST_F(DatabaseWindowSession, NumbersAreSoughtWithinTheToleranceAndCheckedWhenLe
   EXPECT_EQ(Texts(result, NumericValue2Id), (std::vector<std::string>{"", ""}));
 }
 
+// A negative tolerance is refused like any other wrong number; the searches go on with the tolerance
+// the field shows again, and a tolerance of 0.6 then narrows them.
+TEST_F(DatabaseWindowSession, ANegativeToleranceIsRefused) {
+  WriteFile("first047.dat", {Record({{3, "A"}, {10, "18.5"}}), Record({{3, "B"}, {10, "19.0"}}),
+                             Record({{3, "C"}, {10, "46.069"}})});
+  const SessionResult result =
+      Run(Type(ToleranceFieldId, "-1") + Type(NumericValue1Id, "46") + Text(ToleranceFieldId) +
+          Click(SearchFromStartId) + Text(NameFieldId3) + Type(ToleranceFieldId, "0.6") + Type(NumericValue1Id, "18") +
+          Click(SearchFromStartId) + Text(NameFieldId3) + Click(SearchOnwardId) + Text(NameFieldId3));
+  EXPECT_EQ(MessageCount(result, "TALLFEIL"), 1);
+  EXPECT_EQ(Texts(result, ToleranceFieldId), std::vector<std::string>{"1.100000"});
+  EXPECT_EQ(Texts(result, NameFieldId3), (std::vector<std::string>{"C", "A", "A"}));
+  EXPECT_EQ(MessageCount(result, "INGEN TREFF"), 1);
+}
+
 // A field longer than a record line holds refuses the store, not the delete; a data sheet name of
 // eight characters is refused.
 TEST_F(DatabaseWindowSession, TooLongTextsAreRefusedBeforeAnythingIsWritten) {
