@@ -6,6 +6,7 @@
 #include "chemicals_database/model/database_engine.h"
 #include "chemicals_database/model/record_names.h"
 #include "chemicals_database/model/record_number.h"
+#include "chemicals_database/model/safety_sections.h"
 #include "chemicals_database/model/search_command.h"
 #include "chemicals_database/model/search_request.h"
 #include "engine/formcalc.h"
@@ -204,11 +205,19 @@ bool Cwm_KjemikaliedatabaseDlg::GatherRecordFields(bool deleting) {
   return ConfirmSafetyTextWarning();
 }
 
+// The safety text is cut only here, after a Yes: a No keeps all of it in SafetyDataText (and so on
+// the sheet), and the next store asks again.
 bool Cwm_KjemikaliedatabaseDlg::ConfirmSafetyTextWarning() {
-  const int warning = SafetyTextWarning;
+  FittedSafetyText fitted = FitSafetyTextToRecord(SafetyDataText);
+  const int warning = (SafetyTextWarning == SafetyTextBarsReplaced || SafetyTextWarning == SafetyTextBothWarnings
+                           ? SafetyTextBarsReplaced
+                           : 0) +
+                      (fitted.textRemoved ? SafetyTextSectionDropped : 0);
   SafetyTextWarning = 0;
-  if (warning < SafetyTextBarsReplaced || warning > SafetyTextBothWarnings) return true;
-  return ::MessageBox(m_hWnd, SafetyTextQuestions[warning - 1], MessageCaption, MB_YESNO) == IDYES;
+  if (warning == 0) return true;
+  if (::MessageBox(m_hWnd, SafetyTextQuestions[warning - 1], MessageCaption, MB_YESNO) != IDYES) return false;
+  if (fitted.textRemoved) SafetyDataText = std::move(fitted.text);
+  return true;
 }
 
 Cwm_KjemikaliedatabaseDlg::StepOutcome Cwm_KjemikaliedatabaseDlg::ExecuteDatabaseCommand(bool search) {

@@ -17,9 +17,9 @@ inline constexpr int SafetySheetStoreFields = 3;  // write its fields into Safet
 extern int SafetySheetState;
 
 // SafetyTextWarning: what the safety data sheet's last write of its fields has to report before a
-// store; 0 nothing.
+// store; 0 nothing. The store adds SafetyTextSectionDropped itself when the text does not fit.
 inline constexpr int SafetyTextBarsReplaced = 1;    // a typed '|' became '#'
-inline constexpr int SafetyTextSectionDropped = 2;  // a section was emptied: the text grew too long
+inline constexpr int SafetyTextSectionDropped = 2;  // a section would be left out: the text is too long
 inline constexpr int SafetyTextBothWarnings = 3;
 extern int SafetyTextWarning;
 

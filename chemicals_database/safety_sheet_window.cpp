@@ -115,8 +115,7 @@ void Cwm_DatabladDlg::TransferSafetyText() {
   if (SafetySheetState == SafetySheetFillFields) {
     ShowSections(SplitSafetySections(SafetyDataText));
   } else if (SafetySheetState == SafetySheetStoreFields) {
-    // An over-long section stays in its field, so that nothing typed is lost before the
-    // database window asks whether to store without it.
+    // The whole text, however long: the database window asks before a store cuts any of it.
     const JoinedSafetyText joined = JoinSafetySections(ReadSections());
     SafetyDataText = joined.text;
     SafetyTextWarning = joined.warning;

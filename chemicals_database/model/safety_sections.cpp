@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "chemicals_database/model/record_layout.h"
+
 namespace {
 
 constexpr char SectionSeparator = '|';
@@ -13,27 +15,33 @@ constexpr std::size_t BlankTestLength = 3990;
 
 JoinedSafetyText JoinSafetySections(const SafetySections& sections) {
   JoinedSafetyText joined;
-  bool replaced = false;
-  bool leftOut = false;
-  std::size_t length = 0;
-  for (int index = 0; index < SafetySectionCount; ++index) {
-    std::string section = sections[index].substr(0, SafetySheetTextLimit);
-    const std::size_t added = static_cast<std::size_t>(std::ranges::count(section, '\n')) + 1 + section.size();
+  for (std::string section : sections) {
     if (std::ranges::count(section, SectionSeparator) > 0) {
       std::ranges::replace(section, SectionSeparator, SeparatorReplacement);
-      replaced = true;
+      joined.warning = 1;
     }
-    if (length + added > SafetySheetTextLimit) {
-      joined.left[index] = true;
-      leftOut = true;
-    } else {
-      length += added;
-      joined.text += section;
-    }
+    joined.text += section;
     joined.text += SectionSeparator;
   }
-  joined.warning = (replaced ? 1 : 0) + (leftOut ? 2 : 0);
   return joined;
+}
+
+FittedSafetyText FitSafetyTextToRecord(std::string_view text) {
+  FittedSafetyText fitted;
+  // Every separator is stored, so the sections share what the line holds beyond them.
+  const std::size_t room = SafetyTextLimit - SafetySectionCount;
+  std::size_t used = 0;
+  for (const std::string& section : SplitSafetySections(text)) {
+    const std::size_t stored = section.size() - static_cast<std::size_t>(std::ranges::count(section, '\r'));
+    if (used + stored <= room) {
+      used += stored;
+      fitted.text += section;
+    } else {
+      fitted.textRemoved = true;
+    }
+    fitted.text += SectionSeparator;
+  }
+  return fitted;
 }
 
 SafetySections SplitSafetySections(std::string_view text) {

@@ -9,21 +9,30 @@
 inline constexpr int SafetySectionCount = 10;
 using SafetySections = std::array<std::string, SafetySectionCount>;  // section 1 first
 
-// The longest safety text the sheet writes, its sections' line breaks and separators counted.
+// The longest safety text the quick editor transfers phrases into, its sections' line breaks and
+// separators counted.
 inline constexpr std::size_t SafetySheetTextLimit = 3989;
 // The longest section that phrases are appended to.
 inline constexpr std::size_t QuickEditSectionLimit = 3995;
 
 struct JoinedSafetyText {
-  std::string text;     // every section followed by '|'
-  int warning = 0;      // the SafetyTextWarning of the join
-  std::array<bool, SafetySectionCount> left{};  // sections left out: the text would grow too long
+  std::string text;  // every section followed by '|'
+  int warning = 0;   // the SafetyTextWarning of the join: 1 when a typed '|' became '#'
 };
 
-// The sections joined into a safety text: every '|' typed in a section becomes '#' (warning 1); a
-// section that would make the text longer than the limit is left out of it, and each later one that
-// does not fit (warning 2); 3 for both. The caller keeps the sections as they are on the screen.
+// The sections joined, whole, into a safety text: every '|' typed in a section becomes '#'
+// (warning 1). Nothing typed is cut here; the store decides what fits (FitSafetyTextToRecord).
 JoinedSafetyText JoinSafetySections(const SafetySections& sections);
+
+struct FittedSafetyText {
+  std::string text;        // the sections that fit, each followed by '|'
+  bool textRemoved = false;  // a section holding text was left out
+};
+
+// The safety text as a record's line 199 can hold it: a section that would make the stored line
+// longer than its limit (a line break stored as one character, every separator counted) is left
+// out whole, and each later one that does not fit.
+FittedSafetyText FitSafetyTextToRecord(std::string_view text);
 
 // The sections of a safety text: each up to the next '|'. A text of blanks only, or one with fewer
 // sections, gives empty sections where it has none.

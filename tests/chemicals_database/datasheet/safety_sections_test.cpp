@@ -31,24 +31,40 @@ TEST(SafetySections, TypedBarsBecomeHashesWithWarningOne) {
   EXPECT_EQ(joined.warning, 1);
 }
 
-// Each section counts its length, its line feeds and one for its separator against 3989.
-TEST(SafetySections, SectionsThatDoNotFitAreLeftOutEachOnItsOwn) {
-  // 3979 characters and one for the separator, and one for each of the nine empty sections: 3989.
-  const std::string fits(3979, 'a');
-  EXPECT_EQ(JoinSafetySections(Sections({fits.c_str()})).warning, 0);
-  const std::string overflows(3980, 'a');
-  const JoinedSafetyText over = JoinSafetySections(Sections({overflows.c_str()}));
-  EXPECT_EQ(over.warning, 2);
-  EXPECT_TRUE(over.left[9]);
-  EXPECT_FALSE(over.left[8]);
+TEST(SafetySections, JoiningKeepsEverySectionWhole) {
   const std::string big(3000, 'b');
   const std::string middle(1000, 'm');
-  const JoinedSafetyText joined = JoinSafetySections(Sections({big.c_str(), middle.c_str(), "kort", "\r\n"}));
-  EXPECT_EQ(joined.text, big + "||kort|\r\n|||||||");
-  EXPECT_EQ(joined.warning, 2);
-  EXPECT_TRUE(joined.left[1]);
-  EXPECT_FALSE(joined.left[2]);
-  EXPECT_EQ(JoinSafetySections(Sections({big.c_str(), (middle + "|").c_str()})).warning, 3);
+  const JoinedSafetyText joined = JoinSafetySections(Sections({big.c_str(), middle.c_str(), "kort"}));
+  EXPECT_EQ(joined.text, big + "|" + middle + "|kort" + std::string(8, '|'));
+  EXPECT_EQ(joined.warning, 0);
+}
+
+// Line 199 holds 3997 characters: the ten separators and the sections' text, a line break (CR LF
+// on the sheet) stored as one character. Only a section that holds text and does not fit is cut.
+TEST(SafetySections, OnlySectionsWithTextThatDoNotFitAreLeftOut) {
+  const std::string fullest(3987, 'a');
+  for (const std::size_t length : {std::size_t{3980}, std::size_t{3987}}) {
+    const FittedSafetyText fitted = FitSafetyTextToRecord(JoinSafetySections(Sections({fullest.substr(0, length).c_str()})).text);
+    EXPECT_FALSE(fitted.textRemoved) << length;
+    EXPECT_EQ(fitted.text, fullest.substr(0, length) + "||||||||||");
+  }
+  const std::string over(3988, 'a');
+  const FittedSafetyText cut = FitSafetyTextToRecord(JoinSafetySections(Sections({over.c_str()})).text);
+  EXPECT_TRUE(cut.textRemoved);
+  EXPECT_EQ(cut.text, "||||||||||");
+
+  std::string lines;
+  for (int line = 0; line < 1993; ++line) lines += "a\r\n";  // 3986 stored characters, 5979 on the sheet
+  EXPECT_FALSE(FitSafetyTextToRecord(JoinSafetySections(Sections({lines.c_str(), "x"})).text).textRemoved);
+  EXPECT_TRUE(FitSafetyTextToRecord(JoinSafetySections(Sections({lines.c_str(), "xy"})).text).textRemoved);
+
+  // A section that does not fit is left out, and a later one that fits is kept.
+  const std::string big(3000, 'b');
+  const std::string middle(1000, 'm');
+  const FittedSafetyText fitted =
+      FitSafetyTextToRecord(JoinSafetySections(Sections({big.c_str(), middle.c_str(), "kort", "\r\n"})).text);
+  EXPECT_EQ(fitted.text, big + "||kort|\r\n|||||||");
+  EXPECT_TRUE(fitted.textRemoved);
 }
 
 TEST(SafetySections, SplittingGivesEmptySectionsWhereTheTextHasNone) {

@@ -126,6 +126,39 @@ TEST_F(SafetySession, TheSheetIsEditedStoredAndReadBack) {
   EXPECT_EQ(RecordLine(database, 1, 3), "VANN");
 }
 
+// Two sections of 2,100 characters do not fit into a record together. Each store asks; after No the
+// sheet, closed and opened again, still shows every character, and the next store asks again; only
+// after Yes is the record written without the section that does not fit.
+TEST_F(SafetySession, TypedTextTooLongForTheRecordIsKeptUntilTheUserSaysYes) {
+  const std::string risk(2100, 'r');
+  const std::string safety(2100, 's');
+  const std::string question = "messagebox: TAVRIN: TEKSTOVERSKRIDELSE\\n\\nLagre, selv om tekst er blitt fjernet\\nfra "
+                               "RISIKO/SIKKERHET?";
+  const SessionResult result =
+      Run(Click(ShowSafetySheetButtonId) + Type(RiskPhrasesFieldId, risk) + Type(SafetyPhrasesFieldId, safety) +
+          Click(SheetCloseId) + "answer no\n" + Click(OverwriteRecordId) + Click(ShowSafetySheetButtonId) +
+          Text(RiskPhrasesFieldId) + Text(SafetyPhrasesFieldId) + Click(SheetCloseId) + "answer no\n" +
+          Click(OverwriteRecordId) + Click(ShowSafetySheetButtonId) + Text(SafetyPhrasesFieldId) +
+          Click(SheetCloseId) + "answer yes\n" + Click(OverwriteRecordId) + Click(ShowSafetySheetButtonId) +
+          Text(RiskPhrasesFieldId) + Text(SafetyPhrasesFieldId));
+  EXPECT_EQ(result.Count(question), 3);
+  EXPECT_EQ(Texts(result, RiskPhrasesFieldId), (std::vector<std::string>{risk, risk}));
+  EXPECT_EQ(Texts(result, SafetyPhrasesFieldId), (std::vector<std::string>{safety, safety, ""}));
+  EXPECT_EQ(RecordLine(Database(), 0, 199), "Til lege.|" + risk +
+                                                "||GENERELT> Etsende.\aSVELGING> Etser.|Ikke brennbart.|Skyll med "
+                                                "vann.|Avtrekk.|Syreskap.|Uorganiske syrer.|Annet.|");
+}
+
+// A text that fills the record's line 199 to its last character is stored whole without a question:
+// 3,987 characters in one section and the ten separators make the 3,997 the line holds.
+TEST_F(SafetySession, ATextThatFitsIsStoredWithoutAQuestion) {
+  const std::string full(3987, 'f');
+  const SessionResult result = Run(Click(ShowSafetySheetButtonId) + Click(ClearSectionsId) +
+                                   Type(OtherFieldId, full) + Click(SheetCloseId) + Click(OverwriteRecordId));
+  EXPECT_TRUE(result.LinesStartingWith("messagebox:").empty()) << result.LinesStartingWith("messagebox:").front();
+  EXPECT_EQ(RecordLine(Database(), 0, 199), "|||||||||" + full + "|");
+}
+
 // Phrases chosen in the quick editor go to the category's section of the sheet; the editor goes
 // with the sheet, and the sheet with the database window.
 TEST_F(SafetySession, APhraseIsComposedAndTransferred) {

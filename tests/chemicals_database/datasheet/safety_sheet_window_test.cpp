@@ -73,9 +73,9 @@ TEST_F(SafetyDataSheetTest, ATypedBarBecomesAHashInTheTextAndStaysOnTheScreen) {
   EXPECT_EQ(FieldText(sheet, StorageFieldId), "kaldt|t\xF8rt");
 }
 
-// A section that makes the text too long is left out of it and warned about, but stays on the
-// screen, so the user loses nothing by switching windows.
-TEST_F(SafetyDataSheetTest, AnOverLongSectionIsLeftOutButKeptOnTheScreen) {
+// Sections that make the text too long for a record stay whole in the text and on the screen: only
+// a store, after asking, leaves any of them out.
+TEST_F(SafetyDataSheetTest, AnOverLongTextIsKeptWholeInTheTextAndOnTheScreen) {
   const HWND sheet = OpenSheet();
   const std::string long1(2000, 'a');
   const std::string long2(2000, 'b');
@@ -83,8 +83,8 @@ TEST_F(SafetyDataSheetTest, AnOverLongSectionIsLeftOutButKeptOnTheScreen) {
   SetFieldText(sheet, PreventiveMeasuresFieldId, long2 + "|");
   SetFieldText(sheet, OtherFieldId, "kort");
   ActivateFrame();
-  EXPECT_EQ(SafetyDataText, "|||||" + long1 + "||||kort|");
-  EXPECT_EQ(SafetyTextWarning, SafetyTextBothWarnings);
+  EXPECT_EQ(SafetyDataText, "|||||" + long1 + "|" + long2 + "#|||kort|");
+  EXPECT_EQ(SafetyTextWarning, SafetyTextBarsReplaced);
   EXPECT_EQ(FieldText(sheet, PreventiveMeasuresFieldId), long2 + "|");
 }
 
