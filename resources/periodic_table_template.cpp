@@ -41,8 +41,9 @@ POINT ElementButtonPlace(int Z) {
   return {2 + CellWidth * (place.column - 1), FirstButtonY + PeriodHeight * (place.period - 1)};
 }
 
+// The 22 radios are one group, reached by Tab at the checked one and walked by the arrows.
 DialogItemTemplate PropertyRadio(const char* text, int id, short x, short y, short cx) {
-  return RadioButton(text, id, x, y, cx, 9, false);
+  return RadioButton(text, id, x, y, cx, 9, id == AtomicNumberRadioId);
 }
 
 }  // namespace
@@ -93,7 +94,7 @@ DialogTemplate PeriodesystemetTemplate() {
       PropertyRadio("Oksidasjonstilstander", OxidationStatesRadioId, 277, 26, 80),
       PropertyRadio("Fasetilstand  20    C", PhaseRadioId, 277, 37, 76),
       PropertyRadio("Struktur", CrystalStructureRadioId, 277, 48, 61),
-      StaticText("Gruppe", GroupHeadingId, 2, 35, 22, 8),
+      StaticText("Gruppe", GroupHeadingId, 2, 35, 22, 8, Shown | WS_GROUP),
       StaticText("  1/IA", Group1LabelId, 2, 46, 19, 8),
       StaticText(" 2/IIA", Group2LabelId, 23, 70, 17, 8),
       StaticText(" 3/IIIB  4/IVB   5/VB   6/VIB  7/VIIB  8/VIII  9/VIII 10/VIII  11/IB  12/IIB", Groups3To12LabelId, 42,
@@ -108,8 +109,7 @@ DialogTemplate PeriodesystemetTemplate() {
     const auto x = static_cast<short>(place.x);
     const auto y = static_cast<short>(place.y);
     dialog.items.push_back(PushButton("", ElementButtonBaseId + Z, x, y, 19, 12));
-    dialog.items.push_back(Item("EDIT", "", ValueBoxBaseId + Z,
-                                Shown | WS_BORDER | WS_TABSTOP | ES_AUTOHSCROLL | ES_READONLY, x,
+    dialog.items.push_back(Item("EDIT", "", ValueBoxBaseId + Z, Shown | WS_BORDER | ES_AUTOHSCROLL | ES_READONLY, x,
                                 static_cast<short>(y - ValueBoxAbove), 19, 9));
   }
   return dialog;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -6,6 +7,7 @@
 #include "periodic_table/element_properties_window.h"
 #include "periodic_table/model/isotope_rows.h"
 #include "periodic_table/periodic_table_window.h"
+#include "resources/periodic_table_ids.h"
 #include "resources/program_resources.h"
 #include "platform/win/resources.h"
 #include "platform/win/window_api.h"
@@ -69,6 +71,46 @@ TEST_F(PeriodicWindowTest, ClickingFeThenCuShowsCuAlsoAfterAClickInTheTextField)
   OpenPeriodicTableDialog(Frame());
   EXPECT_EQ(shown, (std::vector<std::string>{"Jern", "Kobber", "29", "Helium"}));
   EXPECT_EQ(SelectedElement, 2);
+}
+
+bool IsPropertyRadio(HWND control) { return (::SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_RADIOBUTTON) != 0; }
+
+// The keyboard reaches the property radios: Tab stops at the checked one and the arrows walk the
+// 22 of them, each choosing its property; the read-only value boxes take no tab stop.
+TEST_F(PeriodicWindowTest, TabReachesThePropertyRadiosAndTheArrowsChooseAmongThem) {
+  std::vector<int> radiosReached;
+  int valueBoxesReached = 0;
+  std::string ironBefore, ironAfter;
+  bool movedToACheckedRadio = false;
+  driver.Then([&] { table = ::GetActiveWindow(); });
+  // Every tab stop of the window, once round and more.
+  for (int tab = 0; tab < 300; ++tab) {
+    driver.Then([&] {
+      EXPECT_TRUE(driver.Key("Tab"));
+      const HWND focus = ::GetFocus();
+      const int id = ::GetDlgCtrlID(focus);
+      if (id > ValueBoxBaseId && id <= ValueBoxBaseId + 103) ++valueBoxesReached;
+      if (IsPropertyRadio(focus) && std::ranges::find(radiosReached, id) == radiosReached.end())
+        radiosReached.push_back(id);
+    });
+  }
+  driver.Then([&] {
+    ASSERT_EQ(radiosReached.size(), 1u);
+    ::SetFocus(::GetDlgItem(table, radiosReached.front()));
+    ironBefore = TextOf(table, ValueBoxBaseId + 26);
+    EXPECT_TRUE(driver.Key("Down"));
+  });
+  driver.Then([&] {
+    const HWND focus = ::GetFocus();
+    movedToACheckedRadio = IsPropertyRadio(focus) && ::GetDlgCtrlID(focus) != radiosReached.front() &&
+                           ::SendMessage(focus, BM_GETCHECK, 0, 0) == BST_CHECKED;
+    ironAfter = TextOf(table, ValueBoxBaseId + 26);
+    driver.ClickAt(CentreOf(table, 2));
+  });
+  OpenPeriodicTableDialog(Frame());
+  EXPECT_EQ(valueBoxesReached, 0);
+  EXPECT_TRUE(movedToACheckedRadio);
+  EXPECT_NE(ironAfter, ironBefore) << "the property chosen by the arrow is shown";
 }
 
 // The properties window belongs to the table: it goes when the table closes, and the next
@@ -156,7 +198,8 @@ int ScreenXOfCharacter(HWND field, size_t offset) {
 TEST_F(PeriodicWindowTest, EveryIsotopeRowStandsOnOneLineWithItsValuesUnderTheirHeadings) {
   const std::filesystem::path atomdata = std::filesystem::path("dats") / "datfiles" / "atomdata";
   std::filesystem::create_directories(atomdata);
-  std::filesystem::copy_file(std::filesystem::path(TAVRIN_SOURCE_DIR) / atomdata / "isotope.dat", atomdata / "isotope.dat");
+  std::filesystem::copy_file(std::filesystem::path(TAVRIN_SOURCE_DIR) / atomdata / "isotope.dat",
+                             atomdata / "isotope.dat");
   SelectedElement = 1;
   ASSERT_NE(ShowElementPropertiesWindow(Frame()), nullptr);
   driver.Pump();
