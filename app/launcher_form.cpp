@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/tool_table.h"
+#include "platform/win/ui_language.h"
 #include "engine/globals.h"
 #include "runtime/dialog_openers.h"
 #include "runtime/generated_setup.h"
@@ -52,6 +53,8 @@ END_MESSAGE_MAP()
 BOOL Cwm_NONAMEClientDlg::OnUserInit(int) {
   StartupTool = 0;
   LoadSettings();
+  // The window layer's own texts (message box buttons, the print dialog) speak the program's language.
+  SetUiLanguage(LanguageCode == EnglishLanguage ? UiLanguage::English : UiLanguage::Norwegian);
   // The click waits for the first cursor message over the form; where the pointer cannot be moved
   // there, it comes once the main window is up and the message loop runs.
   if (StartupTool != 0 && !::SetCursorPos(StartupPointer.x, StartupPointer.y)) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstring>
+#include <utility>
+#include <vector>
 
 #include "platform/win/cwinapp.h"
 #include "platform/win/dialog_manager.h"
@@ -223,7 +226,6 @@ bool TestDriver::Type(int id, const std::string& text) {
 
 bool TestDriver::Key(const std::string& name) {
   if (GetActiveWindow() == nullptr) return Fail("no active window");
-  const std::string key = Lower(name);
   struct Named {
     const char* name;
     UINT key;
@@ -233,22 +235,48 @@ bool TestDriver::Key(const std::string& name) {
       {"enter", VK_RETURN, 0},   {"escape", VK_ESCAPE, 0}, {"tab", VK_TAB, 0},   {"space", VK_SPACE, ' '},
       {"left", VK_LEFT, 0},      {"right", VK_RIGHT, 0},   {"up", VK_UP, 0},     {"down", VK_DOWN, 0},
       {"backspace", VK_BACK, 0}, {"delete", VK_DELETE, 0}, {"home", VK_HOME, 0}, {"end", VK_END, 0},
-      {"pageup", VK_PRIOR, 0},   {"pagedown", VK_NEXT, 0}, {"f4", VK_F4, 0},
+      {"pageup", VK_PRIOR, 0},   {"pagedown", VK_NEXT, 0}, {"f4", VK_F4, 0},     {"f10", VK_F10, 0},
+      {"alt", VK_MENU, 0},       {"insert", VK_INSERT, 0},
   };
-  const bool shifted = key.rfind("shift+", 0) == 0;
-  const std::string bare = shifted ? key.substr(6) : key;
-  const auto found = std::find_if(std::begin(Keys), std::end(Keys), [&](const Named& k) { return bare == k.name; });
-  if (found == std::end(Keys)) return Fail("no key called " + name);
-  InputEvent shift;
-  shift.key = VK_SHIFT;
-  if (shifted) {
-    shift.kind = InputEvent::Kind::KeyDown;
-    Deliver(shift);
+  static const std::pair<const char*, UINT> Modifiers[] = {{"shift+", VK_SHIFT}, {"ctrl+", VK_CONTROL}, {"alt+", VK_MENU}};
+  std::string bare = Lower(name);
+  std::vector<UINT> held;
+  for (bool more = true; more;) {
+    more = false;
+    for (const auto& [prefix, key] : Modifiers) {
+      if (bare.size() > std::strlen(prefix) && bare.starts_with(prefix)) {
+        held.push_back(key);
+        bare.erase(0, std::strlen(prefix));
+        more = true;
+      }
+    }
   }
-  PressKey(found->key, found->character);
-  if (shifted) {
-    shift.kind = InputEvent::Kind::KeyUp;
-    Deliver(shift);
+  UINT key = 0;
+  char character = 0;
+  const bool plain = std::find(held.begin(), held.end(), VK_CONTROL) == held.end() &&
+                     std::find(held.begin(), held.end(), VK_MENU) == held.end();
+  const bool shifted = std::find(held.begin(), held.end(), VK_SHIFT) != held.end();
+  if (bare.size() == 1 && std::isalnum(static_cast<unsigned char>(bare[0]))) {
+    // A letter or digit key: it types its character unless Ctrl or Alt is held.
+    key = static_cast<UINT>(std::toupper(static_cast<unsigned char>(bare[0])));
+    if (plain) character = shifted ? static_cast<char>(key) : bare[0];
+  } else {
+    const auto found = std::find_if(std::begin(Keys), std::end(Keys), [&](const Named& k) { return bare == k.name; });
+    if (found == std::end(Keys)) return Fail("no key called " + name);
+    key = found->key;
+    if (plain) character = found->character;
+  }
+  InputEvent modifier;
+  modifier.kind = InputEvent::Kind::KeyDown;
+  for (UINT down : held) {
+    modifier.key = down;
+    Deliver(modifier);
+  }
+  PressKey(key, character);
+  modifier.kind = InputEvent::Kind::KeyUp;
+  for (auto up = held.rbegin(); up != held.rend(); ++up) {
+    modifier.key = *up;
+    Deliver(modifier);
   }
   backend_.Advance(BetweenActions);
   Pump();

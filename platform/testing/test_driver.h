@@ -45,8 +45,10 @@ class TestDriver : public StepSource {
   bool DoubleClick(int id);
   // Focuses the control, selects all its text and types the Windows-1252 text over it key by key.
   bool Type(int id, const std::string& text);
-  // Enter, Escape, Tab, Space, Left, Right, Up, Down, Backspace, Delete, Home, End, PageUp,
-  // PageDown, F4; each also with "Shift+" before it.
+  // Enter, Escape, Tab, Space, Left, Right, Up, Down, Backspace, Delete, Insert, Home, End,
+  // PageUp, PageDown, F4, F10, Alt, a letter or a digit; each also with "Shift+", "Ctrl+" and
+  // "Alt+" before it, held while the key is pressed (a letter types its character only without
+  // Ctrl and Alt).
   bool Key(const std::string& name);
   // Clicks the item in a list box, or opens a combo box's list and clicks the item there; in a
   // multiple-selection list the click turns the item's selection on or off.

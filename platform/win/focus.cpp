@@ -182,6 +182,7 @@ short GetKeyState(int key) {
   bool down = false;
   if (key == static_cast<int>(VK_SHIFT)) down = system.shiftDown;
   if (key == static_cast<int>(VK_CONTROL)) down = system.controlDown;
+  if (key == static_cast<int>(VK_MENU)) down = system.altDown;
   if (key == 1) down = system.leftDown;
   return down ? static_cast<short>(0x8000) : 0;
 }

@@ -1,10 +1,13 @@
 #include "platform/win/message_box.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cstring>
 #include <map>
 
 #include "platform/gdi/dialog_face.h"
 #include "platform/win/dialog_manager.h"
+#include "platform/win/ui_language.h"
 #include "platform/win/window_system.h"
 
 namespace {
@@ -16,16 +19,27 @@ MessageBoxHook& Hook() {
   return hook;
 }
 
+// The buttons' texts in the program's language; '&' marks the letter that answers with the button.
 const char* ButtonText(int result) {
+  const bool english = CurrentUiLanguage() == UiLanguage::English;
   switch (result) {
     case IDOK: return "OK";
-    case IDCANCEL: return "Cancel";
-    case IDABORT: return "&Abort";
-    case IDRETRY: return "&Retry";
-    case IDIGNORE: return "&Ignore";
-    case IDYES: return "&Yes";
-    default: return "&No";
+    case IDCANCEL: return english ? "Cancel" : "Avbryt";
+    case IDABORT: return english ? "&Abort" : "&Avbryt";
+    case IDRETRY: return english ? "&Retry" : "&Pr\xF8v igjen";
+    case IDIGNORE: return english ? "&Ignore" : "&Ignorer";
+    case IDYES: return english ? "&Yes" : "&Ja";
+    default: return english ? "&No" : "&Nei";
   }
+}
+
+// The button whose marked letter is the key, alone or with Alt; 0 when none.
+int MnemonicAnswer(UINT type, WPARAM key) {
+  for (int button : MessageBoxButtons(type)) {
+    const char* marked = std::strchr(ButtonText(button), '&');
+    if (marked != nullptr && std::toupper(static_cast<unsigned char>(marked[1])) == static_cast<int>(key)) return button;
+  }
+  return 0;
 }
 
 struct BoxState {
@@ -199,6 +213,13 @@ int ShowBox(HWND owner, const std::string& text, const std::string& caption, UIN
       if (!GetMessage(&message, nullptr, 0, 0)) {
         PostQuitMessage(static_cast<int>(message.wParam));
         break;
+      }
+      const bool forBox = message.hwnd == box || IsChild(box, message.hwnd);
+      if (forBox && message.message == WM_KEYDOWN) {
+        if (const int answer = MnemonicAnswer(type, message.wParam)) {
+          BoxOf(box)->result = answer;
+          break;
+        }
       }
       if (!IsDialogMessage(box, &message)) {
         TranslateMessage(&message);

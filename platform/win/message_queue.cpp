@@ -177,6 +177,7 @@ bool ConvertInput(const InputEvent& event, MSG* out) {
       const bool down = event.kind == InputEvent::Kind::KeyDown;
       if (event.key == VK_SHIFT) system.shiftDown = down;
       if (event.key == VK_CONTROL) system.controlDown = down;
+      if (event.key == VK_MENU) system.altDown = down;
       const HWND target = KeyboardTarget();
       if (target == nullptr) return false;
       *out = MSG{target,     down ? WM_KEYDOWN : WM_KEYUP,

@@ -80,6 +80,7 @@ struct WindowSystem {
   DWORD messageTime = 0;
   bool shiftDown = false;
   bool controlDown = false;
+  bool altDown = false;
   bool leftDown = false;
   HWND lastDownWindow = nullptr;
   DWORD lastDownTime = 0;

@@ -1,3 +1,4 @@
+#include "platform/win/ui_language.h"
 #include "platform/win/cframewnd.h"
 #include "platform/win/cview.h"
 #include "platform/win/cwinapp.h"
@@ -205,6 +206,46 @@ TEST_F(WindowTest, AMessageBoxOnTheScreenTakesKeysAndDisablesItsOwner) {
   });
   EXPECT_EQ(MessageBox(owner, "Cannot load string.", "TAVRIN", MB_SYSTEMMODAL | MB_ICONHAND), IDOK);
   EXPECT_TRUE(IsWindowEnabled(other));
+}
+
+// The buttons speak the program's language, and the letter each underlines answers the box, alone
+// or with Alt; a letter no button marks does nothing.
+TEST_F(WindowTest, AMessageBoxSpeaksTheProgramsLanguageAndItsMarkedLettersAnswerIt) {
+  const HWND owner = TopLevel("Owner", 0, 0, 300, 200);
+  SetMessageBoxHook(nullptr);
+  struct Case {
+    UiLanguage language;
+    std::vector<std::string> buttons;
+    UINT stray;
+    UINT letter;
+    int answer;
+  };
+  const Case cases[] = {
+      {UiLanguage::Norwegian, {"&Ja", "&Nei", "Avbryt"}, 'Y', 'N', IDNO},
+      {UiLanguage::Norwegian, {"&Ja", "&Nei", "Avbryt"}, 'A', 'J', IDYES},
+      {UiLanguage::English, {"&Yes", "&No", "Cancel"}, 'J', 'Y', IDYES},
+      {UiLanguage::English, {"&Yes", "&No", "Cancel"}, 'C', 'N', IDNO},
+  };
+  for (const Case& test : cases) {
+    SetUiLanguage(test.language);
+    std::vector<std::string> shown;
+    bool stillOpen = false;
+    driver.Then([&] {
+      const HWND box = GetActiveWindow();
+      for (int id : {IDYES, IDNO, IDCANCEL}) shown.push_back(GetWindowTextString(GetDlgItem(box, id)));
+      driver.Key(std::string(1, static_cast<char>(test.stray)));
+      stillOpen = IsWindow(box) && GetActiveWindow() == box;
+      driver.Key(std::string(1, static_cast<char>(test.letter)));
+    });
+    EXPECT_EQ(MessageBox(owner, "Lagre?", "TAVRIN", MB_YESNOCANCEL), test.answer);
+    EXPECT_EQ(shown, test.buttons);
+    EXPECT_TRUE(stillOpen) << "a letter no button marks leaves the box open";
+  }
+  // With Alt held, as the desktop sends it.
+  SetUiLanguage(UiLanguage::Norwegian);
+  driver.Then([&] { driver.Key("Alt+N"); });
+  EXPECT_EQ(MessageBox(owner, "Lagre?", "TAVRIN", MB_YESNO), IDNO);
+  SetUiLanguage(UiLanguage::English);
 }
 
 TEST_F(WindowTest, AnsweredMessageBoxesAreRecordedWithTheirDefaultOrGivenAnswers) {
