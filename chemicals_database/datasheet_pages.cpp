@@ -25,8 +25,8 @@ struct SectionRow {
 };
 
 constexpr SectionRow SectionRows[] = {
-    {"</TD></TR><TR><TD><BIG>R.-setninger</BIG></TD><TD>", 2},
-    {"</TD></TR><TR><TD><BIG>S.-setninger</BIG></TD><TD>", 3},
+    {"</TD></TR><TR><TD><BIG>Faresetninger (H)</BIG></TD><TD>", 2},
+    {"</TD></TR><TR><TD><BIG>Sikkerhetssetninger (P)</BIG></TD><TD>", 3},
     {"</TD></TR><TR><TD><BIG>Helsefare</BIG></TD><TD>", 4},
     {"</TD></TR><TR><TD><BIG>Brannfare</BIG></TD><TD>", 5},
     {"</TD></TR><TR><TD><BIG>F&oslash;rstehjelp</BIG><P><BIG><IMG WIDTH=\"70\" HEIGHT=\"70\" ALIGN=\"Middle\" "

@@ -181,7 +181,11 @@ void Cwm_PLAKATDlg::InsertPhraseAfter() { InsertPhrase(false); }
 
 void Cwm_PLAKATDlg::InsertPhrase(bool before) {
   QuickEditText.clear();
-  const std::string phrase = DialogItemText(*this, NewPhraseFieldId, NewPhraseLimit);
+  const std::string phrase = DialogItemText(*this, NewPhraseFieldId, std::string::npos);
+  if (phrase.size() > NewPhraseLimit) {
+    ShowMessage(TooMuchTextMessage);
+    return;
+  }
   const auto count = SendDlgItemMessage(PhraseListId, LB_GETCOUNT, 0, 0);
   const std::optional<int> place = NewPhrasePlace(static_cast<int>(count), SelectedPhrases(), before);
   if (!place) {

@@ -13,7 +13,7 @@ struct CategoryPlace {
 
 // From top to bottom; "Faremerking" has no file the window reaches.
 constexpr CategoryPlace CategoryPlaces[] = {
-    {RiskCategoryId, "Risikosetninger", Shown},
+    {RiskCategoryId, "Faresetninger", Shown},
     {SafetyCategoryId, "Sikkerhetssetninger", Shown},
     {HealthHazardCategoryId, "Helsefare", Shown},
     {FireHazardCategoryId, "Brann/fare", Shown},

@@ -21,8 +21,8 @@ struct SectionPlace {
 
 // From top to bottom.
 constexpr SectionPlace SectionPlaces[] = {
-    {RiskPhrasesFieldId, "Risiko-", "setninger", 19},
-    {SafetyPhrasesFieldId, "Sikkerhets-", "setninger", 19},
+    {RiskPhrasesFieldId, "Fare-", "setninger (H)", 19},
+    {SafetyPhrasesFieldId, "Sikkerhets-", "setninger (P)", 19},
     {HealthHazardFieldId, "Helsefare", "", 19},
     {FireHazardFieldId, "Brann/fare", "", 20},
     {FirstAidFieldId, "F\xF8rstehjelp", "", 43},

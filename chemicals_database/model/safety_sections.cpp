@@ -67,8 +67,14 @@ SafetySections SafetySheetTemplates() {
 }
 
 std::string WithQuickEditText(const std::string& section, std::string_view quickEditText) {
-  if (section.size() + quickEditText.size() > QuickEditSectionLimit) return section;
-  return section + std::string(quickEditText);
+  std::string separator;
+  const bool sectionEndsInSpace = !section.empty() && (section.back() == ' ' || section.back() == '\n');
+  const bool textStartsInSpace =
+      !quickEditText.empty() && (quickEditText.front() == ' ' || quickEditText.front() == '\r');
+  if (!section.empty() && !quickEditText.empty() && !sectionEndsInSpace && !textStartsInSpace)
+    separator = section.find("\r\n") != std::string::npos ? "\r\n" : " ";
+  if (section.size() + separator.size() + quickEditText.size() > QuickEditSectionLimit) return section;
+  return section + separator + std::string(quickEditText);
 }
 
 std::string HazardClassCode(std::string_view line) {

@@ -42,8 +42,9 @@ SafetySections SplitSafetySections(std::string_view text);
 // disposal; the others empty.
 SafetySections SafetySheetTemplates();
 
-// A section with the quick editor's text appended, unless it would grow longer than the limit
-// (then the section as it was).
+// A section with the quick editor's text appended, apart from the text before it by a line break
+// where the section is written in lines, else by a blank; unless it would grow longer than the
+// limit (then the section as it was).
 std::string WithQuickEditText(const std::string& section, std::string_view quickEditText);
 
 // The code of a hazard class line: the text before a '-' in its second or third place; empty for

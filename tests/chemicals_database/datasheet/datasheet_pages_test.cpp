@@ -25,7 +25,7 @@ std::string Cut(const std::string& page, const std::string& from, const std::str
 
 // The cell of the hazard symbols: after the formula's row, before the risk phrases.
 std::string SymbolCell(const std::string& page) {
-  const size_t end = page.find("</TD></TR><TR><TD><BIG>R.-setninger");
+  const size_t end = page.find("</TD></TR><TR><TD><BIG>Faresetninger (H)");
   const std::string opening = "</BIG></BIG></TD></TR><TR><TD>";
   const size_t start = page.rfind(opening, end);
   if (start == std::string::npos || end == std::string::npos) return "<no symbol cell>";
@@ -104,7 +104,8 @@ TEST(DatasheetPages, SheetPageHoldsTheRecordEscapedAndLinksToTheTechnicalData) {
             "<IMG WIDTH=\"64\" HEIGHT=\"75\" SRC=\"htmutil/C.png\">"
             "<IMG WIDTH=\"64\" HEIGHT=\"75\" SRC=\"htmutil/Fx.png\">"
             "<IMG WIDTH=\"64\" HEIGHT=\"75\" SRC=\"htmutil/N.png\">");
-  EXPECT_EQ(Cut(pages.sheet, "R.-setninger</BIG></TD><TD>", "</TD>"), "risk");
+  EXPECT_EQ(Cut(pages.sheet, "Faresetninger (H)</BIG></TD><TD>", "</TD>"), "risk");
+  EXPECT_EQ(Cut(pages.sheet, "Sikkerhetssetninger (P)</BIG></TD><TD>", "</TD>"), "safe");
   EXPECT_EQ(Cut(pages.sheet, "Helsefare</BIG></TD><TD>", "</TD>"), "health<BR>line 2");
   EXPECT_EQ(Cut(pages.sheet, "helsepersonell</BIG></TD><TD>", "</TD>"), "instr");
   EXPECT_EQ(Cut(pages.sheet, "Annet</BIG></TD><TD>", "</TD>"), "other");
@@ -115,7 +116,7 @@ TEST(DatasheetPages, SheetPageHoldsTheRecordEscapedAndLinksToTheTechnicalData) {
 TEST(DatasheetPages, ASheetWithoutSafetyTextOrSymbolsHasEmptyCells) {
   const DatasheetPages pages = ComposeDatasheetPages(ChemDbRecordBuffer{}, "", DatasheetFileNamesOf("abc"));
   EXPECT_EQ(SymbolCell(pages.sheet), "");
-  for (const char* heading : {"R.-setninger", "Brannfare", "Destruering", "Annet"})
+  for (const char* heading : {"Faresetninger (H)", "Sikkerhetssetninger (P)", "Brannfare", "Destruering", "Annet"})
     EXPECT_EQ(Cut(pages.sheet, std::string(heading) + "</BIG></TD><TD>", "</TD>"), "") << heading;
 }
 

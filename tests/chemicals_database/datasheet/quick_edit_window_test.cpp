@@ -72,6 +72,23 @@ TEST_F(QuickEditorTest, ATransferThatMakesTheTextTooLongIsRefused) {
   EXPECT_EQ(::GetActiveWindow(), editor);
 }
 
+// A new phrase may hold 251 characters; a longer one is refused with the message, and neither the
+// list nor its file changes.
+TEST_F(QuickEditorTest, ANewPhraseLongerThanAListLineIsRefused) {
+  WriteFastEdit("lagring.dat", "Kort.\n");
+  ASSERT_TRUE(driver.Click(StorageCategoryId));
+  ASSERT_TRUE(driver.Select(PhraseListId, 0));
+  ASSERT_TRUE(driver.Type(NewPhraseFieldId, std::string(252, 'x')));
+  ASSERT_TRUE(driver.Click(InsertAfterId));
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{"TEKSTOVERSKRIDELSE\n\nOverskridelse av lovlig tekstmengde!"});
+  EXPECT_EQ(*driver.Items(PhraseListId), std::vector<std::string>{"Kort."});
+  EXPECT_EQ(ReadFastEdit("lagring.dat"), "Kort.\n");
+  EXPECT_EQ(driver.Text(NewPhraseFieldId), std::string(252, 'x'));
+  ASSERT_TRUE(driver.Type(NewPhraseFieldId, std::string(251, 'y')));
+  ASSERT_TRUE(driver.Click(InsertAfterId));
+  EXPECT_EQ(ReadFastEdit("lagring.dat"), "Kort.\n" + std::string(251, 'y') + "\n");
+}
+
 TEST_F(QuickEditorTest, NewPhrasesGoBeforeOrAfterTheOneSelected) {
   WriteFastEdit("lagring.dat", "A\nB\nC\n");
   ASSERT_TRUE(driver.Click(StorageCategoryId));

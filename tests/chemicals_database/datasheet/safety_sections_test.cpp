@@ -76,11 +76,25 @@ TEST(SafetySections, SplittingGivesEmptySectionsWhereTheTextHasNone) {
   EXPECT_EQ(SplitSafetySections("a\r\nb|c"), Sections({"a\r\nb", "c"}));
 }
 
-TEST(SafetySections, QuickEditTextIsAppendedUpToTheLimit) {
-  EXPECT_EQ(WithQuickEditText("Kj\xF8lig. ", "T\xF8rt."), "Kj\xF8lig. T\xF8rt.");
+// A phrase is set off from the text before it by a blank, or a line break in a section written in
+// lines, and never glued to it; the separator counts against the limit.
+TEST(SafetySections, QuickEditTextIsAppendedApartUpToTheLimit) {
+  const struct {
+    const char* section;
+    const char* text;
+    const char* appended;
+  } cases[] = {
+      {"Meget brannfarlig.", "H242 Brannfarlig ved oppvarming.", "Meget brannfarlig. H242 Brannfarlig ved oppvarming."},
+      {"Kj\xF8lig. ", "T\xF8rt.", "Kj\xF8lig. T\xF8rt."},
+      {"Kj\xF8lig.", " T\xF8rt.", "Kj\xF8lig. T\xF8rt."},
+      {"", "T\xF8rt.", "T\xF8rt."},
+      {"GENERELT> Etsende.\r\nSVELGING> Etser.", "HUDKONTAKT> Skyll.", "GENERELT> Etsende.\r\nSVELGING> Etser.\r\nHUDKONTAKT> Skyll."},
+      {"GENERELT> Etsende.\r\n", "HUDKONTAKT> Skyll.", "GENERELT> Etsende.\r\nHUDKONTAKT> Skyll."},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WithQuickEditText(c.section, c.text), c.appended) << c.section;
   const std::string section(3990, 's');
-  EXPECT_EQ(WithQuickEditText(section, "12345"), section + "12345");
-  EXPECT_EQ(WithQuickEditText(section, "123456"), section);
+  EXPECT_EQ(WithQuickEditText(section, "1234"), section + " 1234");
+  EXPECT_EQ(WithQuickEditText(section, "12345"), section);
 }
 
 TEST(HazardClassLines, CodesAreTakenBeforeADashInTheSecondOrThirdPlace) {

@@ -159,7 +159,8 @@ TEST_F(SafetySession, ATextThatFitsIsStoredWithoutAQuestion) {
   EXPECT_EQ(RecordLine(Database(), 0, 199), "|||||||||" + full + "|");
 }
 
-// Phrases chosen in the quick editor go to the category's section of the sheet; the editor goes
+// Phrases chosen in the quick editor go to the category's section of the sheet, apart from the text
+// before them by a blank; the editor goes
 // with the sheet, and the sheet with the database window.
 TEST_F(SafetySession, APhraseIsComposedAndTransferred) {
   const SessionResult result =
@@ -171,8 +172,8 @@ TEST_F(SafetySession, APhraseIsComposedAndTransferred) {
   EXPECT_EQ(Texts(result, ComposedTextId),
             std::vector<std::string>{"Oppbevares i tett lukket beholder. Oppbevares innel\xC3\xA5st. "});
   EXPECT_EQ(Texts(result, StorageFieldId),
-            (std::vector<std::string>{"Syreskap.Oppbevares i tett lukket beholder. Oppbevares innel\xC3\xA5st. ",
-                                      "Syreskap.Oppbevares i tett lukket beholder. Oppbevares innel\xC3\xA5st. "}));
+            (std::vector<std::string>{"Syreskap. Oppbevares i tett lukket beholder. Oppbevares innel\xC3\xA5st. ",
+                                      "Syreskap. Oppbevares i tett lukket beholder. Oppbevares innel\xC3\xA5st. "}));
   EXPECT_EQ(result.Count(CheckedLine(StorageCategoryId, "1")), 1);
   const auto windows = result.LinesStartingWith("window:");
   ASSERT_EQ(windows.size(), 5u);
