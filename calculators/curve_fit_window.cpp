@@ -21,6 +21,7 @@
 #include "runtime/editor_list_box.h"
 #include "runtime/generated_setup.h"
 #include "runtime/list_editor_window.h"
+#include "runtime/program_print_texts.h"
 #include "runtime/shell_dialogs.h"
 #include "calculators/model/curve_data.h"
 #include "calculators/model/curve_data_sets.h"
@@ -474,6 +475,7 @@ int Cwm_FUNCPLOTDlg::PrintCurvePlot() {
   dialog.m_pd.Flags |= PD_RETURNDC;
   dialog.m_pd.nFromPage = dialog.m_pd.nToPage = dialog.m_pd.nMinPage = dialog.m_pd.nMaxPage = 0;
   dialog.m_pd.nCopies = 0;
+  dialog.m_texts = ProgramPrintTexts();
   if (dialog.DoModal() != IDOK) return 0;
   WaitCursor wait;
   const CurvePrintTexts texts{State.title, State.xAxisText, State.yAxisText, plot_.texts.function,

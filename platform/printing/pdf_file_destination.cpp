@@ -11,6 +11,6 @@ bool PdfFileDestination::Deliver(const std::string& pdf, const std::string&) {
   const std::string folder = target.has_parent_path() ? target.parent_path().string() : std::string(".");
   TemporaryFile file(folder, "." + target.filename().string() + ".", ".part");
   if (file.Write(pdf) && file.MoveTo(path_)) return true;
-  ReportPrintFailure("The page could not be written to " + Cp1252ForDisplay(path_) + ":\n" + file.Error() + ".");
+  ReportPrintFailure(texts_, FilledPrintText(texts_.fileNotWritten, Cp1252ForDisplay(path_), file.Error()));
   return false;
 }

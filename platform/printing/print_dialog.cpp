@@ -94,17 +94,17 @@ CPrintDialog::CPrintDialog(BOOL printSetupOnly, DWORD flags, CWnd* parent)
 DialogTemplate CPrintDialog::Layout() const {
   DialogTemplate layout;
   layout.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_CENTER;
-  layout.caption = setupOnly_ ? "Print Setup" : "Print";
+  layout.caption = setupOnly_ ? m_texts.setupCaption : m_texts.caption;
   layout.cx = 250;
   layout.cy = 46;
   layout.items = {
-      Control("STATIC", "Printer:", -1, SS_LEFT, 7, 9, 40, 8),
+      Control("STATIC", m_texts.printerLabel.c_str(), -1, SS_LEFT, 7, 9, 40, 8),
       Control("COMBOBOX", "", PrintDestinationId, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP | WS_GROUP, 50, 7, 136,
               100),
-      Control("STATIC", "File name:", -1, SS_LEFT, 7, 27, 40, 8),
+      Control("STATIC", m_texts.fileNameLabel.c_str(), -1, SS_LEFT, 7, 27, 40, 8),
       Control("EDIT", "", PdfFileNameId, ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP | WS_GROUP, 50, 25, 136, 12),
-      Control("BUTTON", "OK", IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 193, 7, 50, 14),
-      Control("BUTTON", "Cancel", IDCANCEL, WS_TABSTOP, 193, 24, 50, 14),
+      Control("BUTTON", m_texts.ok.c_str(), IDOK, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 193, 7, 50, 14),
+      Control("BUTTON", m_texts.cancel.c_str(), IDCANCEL, WS_TABSTOP, 193, 24, 50, 14),
   };
   return layout;
 }
@@ -125,10 +125,9 @@ int CPrintDialog::DoModal() {
 }
 
 BOOL CPrintDialog::OnInitDialog() {
-  SendDlgItemMessage(PrintDestinationId, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("PDF file"));
+  SendDlgItemMessage(PrintDestinationId, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(m_texts.pdfFile.c_str()));
   for (const std::string& printer : printers_) {
-    SendDlgItemMessage(PrintDestinationId, CB_ADDSTRING, 0,
-                       reinterpret_cast<LPARAM>(Cp1252FromUtf8(printer)->c_str()));
+    SendDlgItemMessage(PrintDestinationId, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Cp1252FromUtf8(printer)->c_str()));
   }
   SendDlgItemMessage(PrintDestinationId, CB_SETCURSEL, static_cast<WPARAM>(defaultPrinter_ + 1), 0);
   const std::string file = (std::filesystem::path(home_) / DefaultFileName).string();
@@ -147,14 +146,14 @@ void CPrintDialog::OnDestinationChange() {
 
 std::string CPrintDialog::ChosenPdfFile() {
   auto refuse = [&](const std::string& why) {
-    MessageBox(why.c_str(), "Print", MB_OK | MB_ICONEXCLAMATION);
+    MessageBox(why.c_str(), m_texts.messageCaption.c_str(), MB_OK | MB_ICONEXCLAMATION);
     GotoDlgCtrl(GetDlgItem(PdfFileNameId));
     return std::string();
   };
   std::string typed;
   GetDlgItem(PdfFileNameId)->GetWindowText(typed);
   typed = Trimmed(typed);
-  if (typed.empty()) return refuse("Type the name of the PDF file to print to.");
+  if (typed.empty()) return refuse(m_texts.noFileName);
   // A name without a folder, or starting with "~/", is in the home folder.
   std::string name = Utf8FromCp1252(typed);
   if (name.starts_with("~/")) name = name.substr(2);
@@ -162,14 +161,14 @@ std::string CPrintDialog::ChosenPdfFile() {
   if (file.is_relative()) file = std::filesystem::path(home_) / file;
   const std::string shown = Cp1252ForDisplay(file.string());
   std::error_code error;
-  if (std::filesystem::is_directory(file, error)) return refuse(shown + " is a folder; type the name of a file.");
+  if (std::filesystem::is_directory(file, error)) return refuse(FilledPrintText(m_texts.fileIsFolder, shown));
   const std::filesystem::path folder = file.parent_path();
   if (access(folder.c_str(), W_OK) != 0) {
-    return refuse("The PDF file cannot be written: the folder " + Cp1252ForDisplay(folder.string()) +
-                  " does not exist or is not writable.");
+    return refuse(FilledPrintText(m_texts.folderNotWritable, Cp1252ForDisplay(folder.string())));
   }
   if (std::filesystem::exists(file, error) &&
-      MessageBox((shown + " exists already.\nReplace it?").c_str(), "Print", MB_YESNO | MB_ICONQUESTION) != IDYES) {
+      MessageBox(FilledPrintText(m_texts.replaceFile, shown).c_str(), m_texts.messageCaption.c_str(),
+                 MB_YESNO | MB_ICONQUESTION) != IDYES) {
     GotoDlgCtrl(GetDlgItem(PdfFileNameId));
     return {};
   }
@@ -179,11 +178,11 @@ std::string CPrintDialog::ChosenPdfFile() {
 void CPrintDialog::OnOK() {
   const LRESULT choice = SendDlgItemMessage(PrintDestinationId, CB_GETCURSEL, 0, 0);
   if (choice > 0 && static_cast<size_t>(choice) <= printers_.size()) {
-    chosen_ = std::make_unique<PrinterQueueDestination>(printers_[static_cast<size_t>(choice) - 1]);
+    chosen_ = std::make_unique<PrinterQueueDestination>(printers_[static_cast<size_t>(choice) - 1], m_texts);
   } else {
     const std::string file = ChosenPdfFile();
     if (file.empty()) return;
-    chosen_ = std::make_unique<PdfFileDestination>(file);
+    chosen_ = std::make_unique<PdfFileDestination>(file, m_texts);
   }
   CDialog::OnOK();
 }

@@ -9,6 +9,7 @@
 #include "platform/services/global_memory.h"
 #include "platform/win/message_map.h"
 #include "platform/gdi/printer_device.h"
+#include "platform/printing/print_texts.h"
 
 constexpr DWORD PD_ALLPAGES = 0x00000000;
 constexpr DWORD PD_NOSELECTION = 0x00000004;
@@ -49,6 +50,8 @@ class CPrintDialog : public CDialog {
   int DoModal() override;
 
   PRINTDLG m_pd;
+  // The dialog's texts and those of its messages and of the printing that follows.
+  PrintTexts m_texts;
 
  protected:
   BOOL OnInitDialog() override;

@@ -2,6 +2,6 @@
 
 #include "platform/win/message_box.h"
 
-void ReportPrintFailure(const std::string& text) {
-  MessageBox(GetActiveWindow(), text.c_str(), "Print", MB_OK | MB_ICONEXCLAMATION);
+void ReportPrintFailure(const PrintTexts& texts, const std::string& text) {
+  MessageBox(GetActiveWindow(), text.c_str(), texts.messageCaption.c_str(), MB_OK | MB_ICONEXCLAMATION);
 }

@@ -21,7 +21,7 @@ bool PrinterQueueDestination::Deliver(const std::string& pdf, const std::string&
   const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
   TemporaryFile file(error ? std::string("/tmp") : folder.string(), "tavrin-print-", ".pdf");
   if (!file.Write(pdf)) {
-    ReportPrintFailure("The page for the printer " + printer_ + " could not be written:\n" + file.Error() + ".");
+    ReportPrintFailure(texts_, FilledPrintText(texts_.queueFileNotWritten, printer_, file.Error()));
     return false;
   }
   ProgramRun run;
@@ -30,12 +30,12 @@ bool PrinterQueueDestination::Deliver(const std::string& pdf, const std::string&
     run = RunProgram({"lp", "-d", printer_, "-t", Utf8FromCp1252(title), file.Path()}, QueueWait);
   }
   if (run.finished && run.exitCode == 0) return true;
-  std::string why = "lp, which sends pages to printers, was not found.";
+  std::string why = texts_.lpMissing;
   if (run.started) {
-    why = run.finished ? Cp1252ForDisplay(run.errors) : std::string("lp did not answer.");
+    why = run.finished ? Cp1252ForDisplay(run.errors) : texts_.lpSilent;
     while (!why.empty() && (why.back() == '\n' || why.back() == ' ')) why.pop_back();
-    if (why.empty()) why = "lp ended with code " + std::to_string(run.exitCode) + ".";
+    if (why.empty()) why = FilledPrintText(texts_.lpFailed, std::to_string(run.exitCode));
   }
-  ReportPrintFailure("The page could not be sent to the printer " + printer_ + ":\n" + why);
+  ReportPrintFailure(texts_, FilledPrintText(texts_.notSentToPrinter, printer_, why));
   return false;
 }

@@ -360,6 +360,43 @@ TEST_F(CurveFitSessionTest, ThePrintedPageHoldsTheTextsAndTheFunction) {
     EXPECT_NE(text.output.find(expected), std::string::npos) << expected << " in " << text.output;
 }
 
+// The print dialog and its messages speak the program's language, under the program's caption:
+// an empty file name and a folder for a file are refused, and the dialog stays for another name.
+TEST_F(CurveFitSessionTest, ThePrintDialogAndItsMessagesSpeakTheProgramsLanguage) {
+  const std::string aFolder = (folder.Path() / "dats").string();
+  const struct {
+    const char* language;
+    std::vector<std::string> expected;
+    const char* pdfFile;
+  } cases[] = {
+      {"47",
+       {"window: Skriv ut: PRINTDLG", TextLine(IDCANCEL, "Avbryt"),
+        "messagebox: TAVRIN: Skriv navnet p\xC3\xA5 PDF-filen det skal skrives ut til.",
+        "messagebox: TAVRIN: " + aFolder + " er en mappe; skriv navnet p\xC3\xA5 en fil.",
+        "window: Skriv ut: PRINTDLG"},
+       "PDF-fil"},
+      {"44",
+       {"window: Print: PRINTDLG", TextLine(IDCANCEL, "Cancel"),
+        "messagebox: TAVRIN: Type the name of the PDF file to print to.",
+        "messagebox: TAVRIN: " + aFolder + " is a folder; type the name of a file.", "window: Print: PRINTDLG"},
+       "PDF file"},
+  };
+  for (const auto& c : cases) {
+    const SessionResult result =
+        Run(c.language, Menu(CurveFitCommand) + Type(CurveDataFieldId, LineData) + Click(CalculateFitId) +
+                            Click(PrintPlotId) + "window\n" + Text(IDCANCEL) + Items(PrintDestinationId) +
+                            Select(PrintDestinationId, 0) + Type(PdfFileNameId, " ") + Click(IDOK) +
+                            Type(PdfFileNameId, aFolder) + Click(IDOK) + "window\n" + Click(IDCANCEL) + "key Escape\n");
+    ASSERT_EQ(result.exitCode, 0) << Joined(result);
+    const std::vector<std::string> items = result.LinesStartingWith(Printed("items", PrintDestinationId, ""));
+    ASSERT_EQ(items.size(), 1u);
+    EXPECT_TRUE(items[0].starts_with(Printed("items", PrintDestinationId, c.pdfFile))) << items[0];
+    std::vector<std::string> lines = result.lines;
+    std::erase(lines, items[0]);
+    EXPECT_EQ(lines, c.expected) << c.language;
+  }
+}
+
 // Pictures of the window with a fitted line, one a language, for a look at the layout (written to
 // the build folder, never compared).
 TEST_F(CurveFitSessionTest, SnapshotsOfTheWindowWithAFit) {
