@@ -53,6 +53,8 @@ inline constexpr int BeforeDissociationMarkId = 166;
 inline constexpr int EraseAcidInputsId = 167;
 inline constexpr int HiddenAcidFieldId = 168;
 inline constexpr int AcidEquationGroupId = 169;
+// Names the two constants an ampholyte was solved with.
+inline constexpr int AmpholyteNoteId = 170;
 inline constexpr int AcidFormulaId = 10193;
 inline constexpr int AcidEnglishNameId = 10194;
 inline constexpr int AcidNorwegianNameId = 10195;

@@ -80,7 +80,7 @@ void ArrangeTabOrder(std::vector<DialogItemTemplate>& items) {
 // then the symbolic row, the buffer's added amounts, the input row and the calculated row, each a
 // fraction K = [conjugate][H3O+/OH-] / [acid or base]; the pH, the examples and the commands on the right.
 DialogTemplate SyrebaseTemplate() {
-  DialogTemplate dialog = ModalDialog("SVAK SYRE/BASE", 452, 280);
+  DialogTemplate dialog = ModalDialog("SVAK SYRE/BASE", 452, 294);
   constexpr short symbolicY = 90;
   constexpr short bufferY = 144;
   constexpr short inputY = 174;
@@ -134,6 +134,7 @@ DialogTemplate SyrebaseTemplate() {
       Label("pH =", PHLabelId, rightColumn, inputY, 22),
       InputField(PHInputId, 378, inputY, 64),
       PushButton("Syre/base data", OpenAcidBaseDataId, rightColumn, 192, 92, 15),
+      StaticText("", AmpholyteNoteId, 6, 280, 440, 9),
       EditField(HiddenAcidFieldId, 420, 20, 10, 12, HiddenDisabled),
   };
   const DialogItemTemplate readOnly = ReadOnlyField(0, 0, 0, 0);
@@ -206,6 +207,7 @@ constexpr MemberSetup SyrebaseMembers[] = {
     Gray(AcidExamplesLabelId),
     SmallGray(BeforeDissociationMarkId),
     Gray(AcidEquationGroupId),
+    Gray(AmpholyteNoteId),
 };
 
 constexpr EnglishText SyrebaseEnglish[] = {

@@ -71,7 +71,18 @@ AcidBaseResult CalculateWeakAcidBase(const AcidBaseInput& input) {
   if (state) {
     result.messages.push_back(*state);
   } else {
-    solved = SolveAcidBaseEquilibrium(values, pH, addedIon, addedConjugate, base);
+    // An ampholyte by the table, given by its concentration, is solved with both its steps.
+    const std::optional<OtherProtonStep> other =
+        IsAmpholyteSet(values, pH, addedIon, addedConjugate)
+            ? FindOtherProtonStep(input.table, SlotText(input.formula), SlotText(result.ion), SlotText(result.conjugate))
+            : std::nullopt;
+    if (other) {
+      AmpholyteNote note{SlotText(input.formula), values[ConstantSlot], other->key, other->constant, other->partner, {}};
+      solved = SolveAmpholyteEquilibrium(values, pH, addedIon, addedConjugate, base, *other, note.otherConcentration);
+      if (solved == AcidBaseSolved) result.ampholyte = note;
+    } else {
+      solved = SolveAcidBaseEquilibrium(values, pH, addedIon, addedConjugate, base);
+    }
     if (solved != AcidBaseSolved) state = AcidBaseMessage::IllegalValue;
   }
 

@@ -2,12 +2,23 @@
 // One calculation of the weak acid/base window, from the texts of its fields to what it shows: the
 // fields are checked, the equilibrium is completed by the solver, and the dissociation in water
 // must balance as typed.
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "solution_chemistry/model/ampholyte.h"
 
 struct AcidBaseInput {
   std::string formula{}, ion{}, conjugate{};  // the equation as typed; ion holds H3O+ or OH-
   std::string addedIon{}, addedConjugate{}, pH{}, ionConcentration{}, conjugateConcentration{}, initial{}, constant{};
+  // The table of acids and bases, which tells an ampholyte's other step.
+  std::vector<AcidBaseRecord> table{};
+};
+
+// An ampholyte was solved with both its steps: the K of its own equation and the table's record of
+// the other step, with the concentration of the species that step leads to.
+struct AmpholyteNote {
+  std::string key, constant, otherKey, otherConstant, otherSpecies, otherConcentration;
 };
 
 enum class AcidBaseMessage {
@@ -31,6 +42,7 @@ struct AcidBaseResult {
   std::string symbolicIon, symbolicConjugate, symbolicFormula;
   // The results: empty texts when a check or the solver failed.
   std::string ionConcentration, conjugateConcentration, undissociated, constant, pK, pH;
+  std::optional<AmpholyteNote> ampholyte;
 };
 
 AcidBaseResult CalculateWeakAcidBase(const AcidBaseInput& input);

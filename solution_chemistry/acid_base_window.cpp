@@ -19,8 +19,8 @@ namespace {
 
 constexpr std::initializer_list<int> Inputs = {InitialInputId, IonInputId,  ConjugateInputId, AddedConjugateId,
                                                AddedIonId,     PHInputId,   ConstantInputId};
-constexpr std::initializer_list<int> Results = {ResultIonId,      ResultConjugateId, ResultUndissociatedId,
-                                                ResultConstantId, ResultPKId,        ResultPHId};
+constexpr std::initializer_list<int> Results = {ResultIonId, ResultConjugateId, ResultUndissociatedId,
+                                                ResultConstantId, ResultPKId,  ResultPHId, AmpholyteNoteId};
 
 struct AcidBaseExample {
   const char* formula;
@@ -72,6 +72,15 @@ std::string MessageText(AcidBaseMessage message) {
   return {};
 }
 
+// Which two constants an ampholyte was solved with, and how much there is of the species of the step
+// its equation does not show.
+std::string AmpholyteText(const std::optional<AmpholyteNote>& note) {
+  if (!note) return {};
+  return std::string(English() ? "Ampholyte: K = " : "Amfolytt: K = ") + note->constant + " (" + note->key +
+         (English() ? ") and K = " : ") og K = ") + note->otherConstant + " (" + note->otherKey + "); [" +
+         note->otherSpecies + "] = " + note->otherConcentration;
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(Cwm_SYREBASEBaseDlg, CSimModalDlg)
@@ -84,7 +93,8 @@ void Cwm_SYREBASEBaseDlg::ApplyTemplateSetup() {
                        m_symbolicConjugate, m_symbolicAcid, m_symbolicStatics, m_inputBrackets, m_constantEquals,
                        m_resultPHLabel, m_pHLabel, m_bufferBrackets, m_bufferGroup, m_resultBrackets, m_resultIon,
                        m_resultConjugate, m_resultUndissociated, m_resultConstant, m_resultPH, m_resultGroup,
-                       m_resultPK, m_resultPKLabel, m_examplesLabel, m_beforeDissociationMark, m_equationGroup});
+                       m_resultPK, m_resultPKLabel, m_examplesLabel, m_beforeDissociationMark, m_equationGroup,
+                       m_ampholyteNote});
 }
 
 void Cwm_SYREBASEBaseDlg::ArrangeTexts() {
@@ -153,6 +163,7 @@ void Cwm_SYREBASEDlg::CalculateWeakAcidBase() {
       .conjugateConcentration = FieldText(ConjugateInputId),
       .initial = FieldText(InitialInputId),
       .constant = FieldText(ConstantInputId),
+      .table = ReadAcidBaseRecords(),
   };
   const AcidBaseResult result = ::CalculateWeakAcidBase(input);
   if (result.ion != input.ion || result.conjugate != input.conjugate) {
@@ -169,6 +180,7 @@ void Cwm_SYREBASEDlg::CalculateWeakAcidBase() {
       {ResultPKId, &result.pK}, {ResultPHId, &result.pH},
   };
   for (const auto& [id, text] : shown) SetDlgItemText(id, text->c_str());
+  SetDlgItemText(AmpholyteNoteId, AmpholyteText(result.ampholyte).c_str());
 }
 
 void Cwm_SYREBASEDlg::PutExample(UINT id) {

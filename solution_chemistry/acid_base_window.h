@@ -49,6 +49,7 @@ class Cwm_SYREBASEBaseDlg : public GeneratedDialog<CSimModalDlg> {
   CUserStatic m_examplesLabel;
   CUserStatic m_beforeDissociationMark;
   CUserButton m_equationGroup;
+  CUserStatic m_ampholyteNote;
 };
 
 class Cwm_SYREBASEDlg : public Cwm_SYREBASEBaseDlg {

@@ -61,3 +61,11 @@ bool EmptyDamagedNumbers(std::vector<std::string>& record) {
   }
   return damaged;
 }
+
+std::vector<AcidBaseRecord> ReadAcidBaseRecords() {
+  std::vector<AcidBaseRecord> records;
+  for (const auto& record : ReadRecordFile(AcidBaseTable.fileName))
+    records.push_back({RecordLine(record, FormulaLine), RecordLine(record, CationLine), RecordLine(record, AnionLine),
+                       RecordLine(record, ConstantLine)});
+  return records;
+}

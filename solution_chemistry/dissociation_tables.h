@@ -9,6 +9,7 @@
 
 #include "engine/records/table_editor.h"
 #include "platform/controls/ccombobox.h"
+#include "solution_chemistry/model/ampholyte.h"
 
 inline constexpr int FormulaLine = 1;
 inline constexpr int EnglishNameLine = 2;
@@ -45,3 +46,6 @@ bool EmptyDamagedNumbers(std::vector<std::string>& record);
 
 // Fills the combo box's list with the table's keys in file order, keeping the text of its field.
 void RefillKeyCombo(CComboBox& combo, const TableEditorConfig& table);
+
+// The dissociations of acconst.dat, as the weak acid/base window looks up an ampholyte's other step.
+std::vector<AcidBaseRecord> ReadAcidBaseRecords();

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "engine/numbers/number_text.h"
+#include "solution_chemistry/model/water_equilibrium.h"
 
 namespace {
 
@@ -71,6 +72,37 @@ int SolveAcidBaseEquilibrium(AcidBaseValues& values, std::string& pH, const std:
     values[IonSlot] = TwoTermText(e.ownPart, e.addedPart);
     values[ConjugateSlot] = FormatNumberG(e.conjugate);
   }
+  return AcidBaseSolved;
+}
+
+bool IsAmpholyteSet(const AcidBaseValues& values, const std::string& pH, const std::string& addedIon,
+                    const std::string& addedConjugate) {
+  return IsGiven(values[InitialSlot]) && IsGiven(values[ConstantSlot]) && !IsGiven(values[IonSlot]) &&
+         !IsGiven(values[ConjugateSlot]) && !IsGiven(pH) && !(IsGiven(addedIon) && IsGiven(addedConjugate));
+}
+
+int SolveAmpholyteEquilibrium(AcidBaseValues& values, std::string& pH, const std::string& addedIon,
+                              const std::string& addedConjugate, bool base, const OtherProtonStep& other,
+                              std::string& otherConcentration) {
+  if (!IsAmpholyteSet(values, pH, addedIon, addedConjugate)) return AcidBaseUnknownCombination;
+  const double initial = ReadLeadingReal(values[InitialSlot]), constant = ReadLeadingReal(values[ConstantSlot]);
+  const double ionAdded = Read(addedIon).value_or(0.0), conjugateAdded = Read(addedConjugate).value_or(0.0);
+  if (!(initial > 0.0) || !(constant > 0.0) || ionAdded < 0.0 || conjugateAdded < 0.0) return AcidBaseImpossibleValue;
+  // The equation gives a proton: K is the upper step's, the conjugate is A and H3O+ is added as
+  // such. It takes one: K is the base constant of the lower step, the conjugate is H2A and OH- is
+  // what is added.
+  const double lowerKa = base ? WaterIonProduct / constant : other.acidConstant;
+  const double upperKa = base ? other.acidConstant : constant;
+  const double netAddedProtons = base ? conjugateAdded - ionAdded : ionAdded - conjugateAdded;
+  const std::optional<AmpholyteSolution> s =
+      SolveAmpholyte(initial + conjugateAdded, netAddedProtons, lowerKa, upperKa);
+  if (!s) return AcidBaseNegativeResult;
+  const double ion = base ? WaterIonProduct / s->hydronium : s->hydronium;
+  values[IonSlot] = FormatNumberG(ion);
+  values[ConjugateSlot] = FormatNumberG(base ? s->protonated : s->deprotonated);
+  values[InitialSlot] = FormatNumberG(s->ampholyte);
+  pH = FormatNumberG(-std::log10(s->hydronium) + NoNegativeZero);
+  otherConcentration = FormatNumberG(base ? s->deprotonated : s->protonated);
   return AcidBaseSolved;
 }
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "solution_chemistry/model/acid_base_equilibrium.h"
+#include "solution_chemistry/model/ampholyte.h"
 
 // The acid/base equilibrium on the texts of the weak acid/base window: an empty text is a value
 // not given, a computed value is written as a "%G" text.
@@ -29,6 +30,17 @@ inline constexpr std::size_t AcidBaseSlotWidth = 40;
 // written.
 int SolveAcidBaseEquilibrium(AcidBaseValues& values, std::string& pH, const std::string& addedIon,
                              const std::string& addedConjugate, bool base);
+
+// The same for an ampholyte, whose other step the table holds, when C0 and K are given with one
+// added amount or none: its solution with both steps and water. base: its equation takes a proton
+// (the ion is OH-); K is then the base constant of that step. otherConcentration receives the
+// species of the other step; the result as SolveAcidBaseEquilibrium's.
+// IsAmpholyteSet: C0 and K with one added amount or none, nothing else.
+bool IsAmpholyteSet(const AcidBaseValues& values, const std::string& pH, const std::string& addedIon,
+                    const std::string& addedConjugate);
+int SolveAmpholyteEquilibrium(AcidBaseValues& values, std::string& pH, const std::string& addedIon,
+                              const std::string& addedConjugate, bool base, const OtherProtonStep& other,
+                              std::string& otherConcentration);
 
 // "%G" of -log10 K; empty when K is not above 0.
 std::string PKText(std::string_view constantText);

@@ -518,4 +518,35 @@ TEST_F(DissociationWindowTest, TabGoesThroughTheInputsBeforeTheResults) {
   EXPECT_EQ(focused.back(), AcidConjugateFieldId);
 }
 
+// A species that is the acid of one record and the base of another is solved with both steps and
+// the window names the two constants: 0.1 M HCO3- has pH 8.34 ((pK1 + pK2) / 2 = 8.34, less a little
+// for water and dilution). Typed with the equation of its base step, K = Kw / 4.47E-7, it is the same
+// solution. Without the record of its acid it is solved with its own step alone, as before: 5.66442.
+TEST_F(DissociationWindowTest, AnAmpholyteIsSolvedWithBothItsSteps) {
+  const Dissociation carbonicAcid{"H2CO3", "Carbonic acid", "Karbonsyre", "", "H3O+", "HCO3-", "4.47E-7", "25"};
+  const Dissociation hydrogenCarbonate{"HCO3-", "Hydrogen carbonate", "Hydrogenkarbonat", "", "H3O+", "CO3-2",
+                                       "4.68E-11", "25"};
+  WriteTable(AcidTable, Table({carbonicAcid, hydrogenCarbonate}));
+  std::vector<std::string> shown;
+  InWindow(OpenWeakAcidBaseDialog,
+           {[&] { driver.Select(AcidFormulaId, 1); }, [&] { driver.Type(InitialInputId, "0.1"); },
+            [&] { driver.Click(CalculateAcidBaseId); },
+            [&] { shown = {Text(ResultPHId), Text(ResultIonId), Text(AmpholyteNoteId)}; },
+            [&] { driver.Type(AcidIonFieldId, "OH-"); }, [&] { driver.Type(AcidConjugateFieldId, "H2CO3"); },
+            [&] { driver.Type(ConstantInputId, "2.23714E-8"); }, [&] { driver.Click(CalculateAcidBaseId); },
+            [&] { shown.push_back(Text(ResultPHId)); }, [&] { shown.push_back(Text(AmpholyteNoteId)); }});
+  EXPECT_EQ(shown, (std::vector<std::string>{
+                       "8.33925", "4.57877E-09",
+                       "Ampholyte: K = 4.68E-11 (HCO3-) and K = 4.47E-7 (H2CO3); [H2CO3] = 0.00100379", "8.33925",
+                       "Ampholyte: K = 2.23714E-8 (HCO3-) and K = 4.68E-11 (HCO3-); [CO3-2] = 0.00100161"}));
+
+  WriteTable(AcidTable, Table({hydrogenCarbonate}));
+  InWindow(OpenWeakAcidBaseDialog,
+           {[&] { driver.Select(AcidFormulaId, 0); }, [&] { driver.Type(InitialInputId, "0.1"); },
+            [&] { driver.Click(CalculateAcidBaseId); },
+            [&] { shown = {Text(ResultPHId), Text(AmpholyteNoteId)}; }});
+  EXPECT_EQ(shown, (std::vector<std::string>{"5.66442", ""}));
+  EXPECT_EQ(Boxes(), std::vector<std::string>{});
+}
+
 }  // namespace
