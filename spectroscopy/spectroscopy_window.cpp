@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "spectroscopy/model/spectral_interpretation.h"
+#include "spectroscopy/model/spectral_peaks.h"
 #include "spectroscopy/spectral_editor_tables.h"
 #include "engine/numbers/number_text.h"
 #include "engine/records/record_file.h"
@@ -23,6 +24,21 @@
 namespace {
 
 using Kind = RecordLineSource::Kind;
+
+struct PeakField {
+  int id;
+  const char* name;
+};
+constexpr PeakField PeakFields[] = {{MsPeaksId, "MS"}, {IrPeaksId, "IR"}, {H1PeaksId, "1H-NMR"}, {C13PeaksId, "13C-NMR"}};
+
+std::string PeakTextMessage(const char* field, const std::string& text) {
+  if (LanguageCode == EnglishLanguage) {
+    return "ILLEGAL NUMBER\n\n\"" + text + "\" among the " + field +
+           " peaks is no number.\nWrite each peak as digits with a decimal point,\napart from the next by a blank.";
+  }
+  return "TALLFEIL\n\n\"" + text + "\" blant " + field +
+         "-toppene er ikke et tall.\nSkriv hver topp som sifre med desimalpunktum,\nskilt fra den neste med en blank.";
+}
 
 constexpr std::size_t FieldLimit = 251;
 constexpr std::size_t NumberFieldLimit = 35;
@@ -147,11 +163,19 @@ void Cwm_MASSSPDlg::ShowSettingValues() {
   SetDlgItemText(MinimumCountC13Id, NumberText(SpecMinCountC13).c_str());
 }
 
-// A tolerance that is no number is said and nothing is interpreted: the report and the fields stay.
+// A tolerance or a peak text that is no number is said and nothing is interpreted: the report and
+// the fields stay.
 void Cwm_MASSSPDlg::RunSpectralInterpretation() {
   if (!MsToleranceValue(DialogItemText(*this, MsToleranceId, ToleranceTextLimit))) {
     MessageBox(EditorMessageText(Experiments, EditorMessage::IllegalNumber).c_str(), "TAVRIN", MB_OK);
     return;
+  }
+  // A peak text the interpretation would misread ("46,45" as 4645) is named, and nothing is read.
+  for (const PeakField& field : PeakFields) {
+    if (const auto text = FirstPeakTextNotANumber(DialogItemText(*this, field.id, FieldLimit))) {
+      MessageBox(PeakTextMessage(field.name, *text).c_str(), "TAVRIN", MB_OK);
+      return;
+    }
   }
   std::vector<DamagedSpectralTable> damagedTables;
   {

@@ -107,6 +107,31 @@ std::string MatchLine(const FragmentParent& parent, const std::vector<int>& coun
   return line + " \n";
 }
 
+// Twice the rings plus double bonds one atom adds: C - H/2 - X/2 + N/2 (+ 1 for the formula).
+int DoubledUnsaturationOf(int element) {
+  constexpr int Hydrogen = 1, Carbon = 6, Nitrogen = 7, Fluorine = 9, Chlorine = 17, Bromine = 35, Iodine = 53,
+                Astatine = 85;
+  switch (element) {
+    case Carbon: return 2;
+    case Nitrogen: return 1;
+    case Hydrogen:
+    case Fluorine:
+    case Chlorine:
+    case Bromine:
+    case Iodine:
+    case Astatine: return -1;
+    default: return 0;
+  }
+}
+
+// A sub-formula an ion can have: rings plus double bonds of at least -0.5 (CH5+ and H3O+ can,
+// CH6O2 cannot).
+bool CanBeAnIon(const FragmentParent& parent, const std::vector<int>& counters) {
+  int doubled = 2;
+  for (std::size_t t = 0; t < parent.tokens.size(); ++t) doubled += counters[t] * parent.tokens[t].doubledUnsaturation;
+  return doubled >= -1;
+}
+
 const char* StepLimitText() {
   return LanguageCode == NorwegianLanguage ? "(iterasjonen stanset ved grensen for antall trinn) \n"
                                            : "(iteration stopped at its step limit) \n";
@@ -175,7 +200,7 @@ class FragmentSearch {
     float sum = parent_.base;
     for (std::size_t t = 0; t < parent_.tokens.size(); ++t)
       sum = sum + static_cast<float>(counters_[t]) * parent_.tokens[t].mass;
-    if (!(lower_ < sum && sum < upper_)) return;
+    if (!(lower_ < sum && sum < upper_) || !CanBeAnIon(parent_, counters_)) return;
     result_ += MatchLine(parent_, counters_, sum, showIsoFormula_);
     if (result_.size() > ResultFullLength) {
       result_ += ResultFullMark;
@@ -222,6 +247,7 @@ std::optional<FragmentParent> ReadFragmentParent(std::string_view parentFormula)
   for (const TokenKey& key : keys) {
     FragmentToken token;
     token.symbol = SymbolText(key);
+    token.doubledUnsaturation = DoubledUnsaturationOf(key.element);
     token.count = std::max(1, static_cast<int>(std::min(CountOf(counts, flags, key), 1e9f)));
     FormulaCounts unused{};
     IsotopeUsedFlags unusedFlags{};

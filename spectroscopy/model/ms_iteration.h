@@ -1,6 +1,7 @@
 #pragma once
 // The MS iteration: every sub-formula of the parent formula whose mass lies strictly within a
-// peak's tolerance, found by counting each element of the parent from 0 to its count.
+// peak's tolerance and that an ion can have (rings plus double bonds C - H/2 - X/2 + N/2 + 1 of at
+// least -0.5, the halogens as X), found by counting each element of the parent from 0 to its count.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,6 +18,7 @@ struct FragmentToken {
   std::string symbol;  // "C", "Cl", or with a mass number "C[13]"
   int count = 1;       // atoms of it in the parent formula
   float mass = 0;      // of one atom
+  int doubledUnsaturation = 0;  // what one atom adds to twice the rings plus double bonds: C 2, N 1, H and X -1
 };
 
 // The parent formula read once for all peaks: one token per element and per isotope, in the order
@@ -34,7 +36,8 @@ struct IterationBudget {
   std::uint64_t stepsLeft = IterationStepLimit;
 };
 
-// The lines of the matches for one peak, in the order of an odometer whose first token turns
+// The lines of the matches for one peak (sub-formulas whose rings plus double bonds fall below
+// -0.5 left out), in the order of an odometer whose first token turns
 // fastest: the sum as "%G" padded to 10 characters, the formula, tabs to a column, " \n". Past
 // 944 characters the result ends with "....... \n". When the budget runs out, a line says that the
 // iteration stopped.

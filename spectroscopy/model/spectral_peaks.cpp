@@ -1,7 +1,44 @@
 #include "spectroscopy/model/spectral_peaks.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
+
+namespace {
+
+bool IsPlainNumber(std::string_view text) {
+  if (text.size() >= PeakNumberTextLimit) return false;
+  std::size_t i = text.starts_with('-') ? 1 : 0;
+  bool digit = false;
+  bool dot = false;
+  for (; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c >= '0' && c <= '9') {
+      digit = true;
+    } else if (c == '.' && !dot) {
+      dot = true;
+    } else {
+      return false;
+    }
+  }
+  return digit && std::isfinite(static_cast<float>(std::atof(std::string(text).c_str())));
+}
+
+}  // namespace
+
+std::optional<std::string> FirstPeakTextNotANumber(std::string_view line) {
+  std::string_view scanned = line.substr(0, PeakLineScanLimit);
+  scanned = scanned.substr(0, scanned.find('\n'));
+  std::size_t start = 0;
+  while (start < scanned.size()) {
+    const std::size_t end = std::min(scanned.find(' ', start), scanned.size());
+    const std::string_view word = scanned.substr(start, end - start);
+    if (!word.empty() && !IsPlainNumber(word)) return std::string(word);
+    start = end + 1;
+  }
+  return std::nullopt;
+}
 
 std::vector<float> ReadPeakList(std::string_view line, bool positiveOnly) {
   std::vector<float> peaks;

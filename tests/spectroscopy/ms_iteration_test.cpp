@@ -22,8 +22,22 @@ std::string Tokens(const FragmentParent& parent) {
   return text;
 }
 
+// Rings plus double bonds of a sub-formula, C - H/2 - X/2 + N/2 + 1, from its tokens' symbols.
+double RingsPlusDoubleBonds(const FragmentParent& parent, const std::vector<int>& counters) {
+  double value = 1;
+  for (std::size_t t = 0; t < parent.tokens.size(); ++t) {
+    const std::string symbol = parent.tokens[t].symbol.substr(0, parent.tokens[t].symbol.find('['));
+    if (symbol == "C") value += counters[t];
+    if (symbol == "N") value += counters[t] / 2.0;
+    if (symbol == "H" || symbol == "D" || symbol == "F" || symbol == "Cl" || symbol == "Br" || symbol == "I")
+      value -= counters[t] / 2.0;
+  }
+  return value;
+}
+
 // The plain odometer, counter by counter, as the iteration is defined: the first token turns
-// fastest, every step sums the counters in token order; the reference the pruned search must equal.
+// fastest, every step sums the counters in token order, and a sub-formula with rings plus double
+// bonds below -0.5 is no ion; the reference the pruned search must equal.
 std::string PlainOdometer(const FragmentParent& parent, bool showIso, float tolerance, float peak) {
   const std::size_t n = parent.tokens.size();
   std::vector<long long> choices(n);
@@ -51,7 +65,7 @@ std::string PlainOdometer(const FragmentParent& parent, bool showIso, float tole
       }
       sum = sum + static_cast<float>(counters[t]) * parent.tokens[t].mass;
     }
-    if (peak - tolerance < sum && sum < peak + tolerance) {
+    if (peak - tolerance < sum && sum < peak + tolerance && RingsPlusDoubleBonds(parent, counters) >= -0.5) {
       std::string formula;
       for (std::size_t t = 0; t < n; ++t) {
         if (counters[t] <= 0) continue;
@@ -173,6 +187,34 @@ TEST(IterateFragmentFormulas, EqualsThePlainOdometer) {
     const std::string expected = PlainOdometer(*parent, c.showIso, tolerance, c.peak);
     EXPECT_FALSE(expected.empty()) << c.formula;
     EXPECT_EQ(IterateFragmentFormulas(*parent, c.showIso, tolerance, c.peak, budget), expected) << c.formula;
+  }
+}
+
+// No ion is CH6O2 (rings plus double bonds 1 - 3 + 1 = -1) or CH34: from a large parent they are
+// not offered, while CH5O (-0.5, protonated methanol) and C2H5 are.
+TEST(IterateFragmentFormulas, OnlySubFormulasAnIonCanHaveAreOffered) {
+  const auto parent = ReadFragmentParent("C20H40O4Cl2N2");
+  ASSERT_TRUE(parent);
+  const struct {
+    float peak;
+    const char* offered;
+    const char* refused;
+  } cases[] = {
+      {50.0574f, nullptr, "CH6O2"},                     // 12.011 + 6 x 1.00794 + 2 x 15.9994
+      {46.2810f, nullptr, "CH34"},                      // 12.011 + 34 x 1.00794
+      {33.0501f, "CH5O\t", nullptr},                    // 12.011 + 5 x 1.00794 + 15.9994
+      {29.0617f, "C2H5\t", nullptr},
+      {37.4686f, "H2Cl\t", nullptr},                    // 2 x 1.00794 + 35.4527: 1 - 1 - 0.5 = -0.5
+  };
+  for (const auto& c : cases) {
+    IterationBudget budget;
+    const std::string result = IterateFragmentFormulas(*parent, false, ToleranceU(20), c.peak, budget);
+    if (c.offered) {
+      EXPECT_NE(result.find(c.offered), std::string::npos) << c.peak << ": " << result;
+    }
+    if (c.refused) {
+      EXPECT_EQ(result.find(std::string(" ") + c.refused), std::string::npos) << c.peak << ": " << result;
+    }
   }
 }
 

@@ -276,6 +276,61 @@ TEST_F(SpectroscopySession, ATypedToleranceThatIsNoNumberIsRefusedAndKept) {
   }
 }
 
+// A peak text that is not a plain number is named, in the window's language, and nothing is
+// calculated: the report of the numbers before stays. Plain numbers, negative ones too, are read.
+TEST_F(SpectroscopySession, APeakTextThatIsNoNumberIsNamedAndNothingIsCalculated) {
+  const struct {
+    const char* language;
+    int field;
+    const char* typed;
+    std::string message;  // empty: read as numbers
+  } cases[] = {
+      {"44", MsPeaksId, "1e3", "ILLEGAL NUMBER\\n\\n\"1e3\" among the MS peaks is no number."},
+      {"44", MsPeaksId, "15.0348 46,45", "ILLEGAL NUMBER\\n\\n\"46,45\" among the MS peaks is no number."},
+      {"44", IrPeaksId, "1e400", "ILLEGAL NUMBER\\n\\n\"1e400\" among the IR peaks is no number."},
+      {"44", H1PeaksId, "1.2 -", "ILLEGAL NUMBER\\n\\n\"-\" among the 1H-NMR peaks is no number."},
+      {"47", C13PeaksId, "12.5x", "TALLFEIL\\n\\n\"12.5x\" blant 13C-NMR-toppene er ikke et tall."},
+      {"44", H1PeaksId, "-1.5 .5 7.", ""},
+  };
+  const std::string reportLine = "text " + std::to_string(ReportFieldId) + ": ";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    const SessionResult result =
+        Run(c.language, {"0", "0", "0", "0", "0", "0", "0", ""},
+            Menu(SpectroscopyCommand) + Type(ParentFormulaId, "CH4") + Type(MsToleranceId, "20") +
+                Type(MsPeaksId, "15.0348") + Click(CalculateId) + Text(ReportFieldId) + Type(c.field, c.typed) +
+                Click(CalculateId) + Text(ReportFieldId));
+    EXPECT_EQ(result.exitCode, 0);
+    const std::vector<std::string> boxes = result.LinesStartingWith("messagebox");
+    const std::vector<std::string> reports = result.LinesStartingWith(reportLine);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_NE(reports[0].find("CH3"), std::string::npos) << reports[0];
+    if (c.message.empty()) {
+      EXPECT_TRUE(boxes.empty());
+      continue;
+    }
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].find("messagebox: TAVRIN: " + c.message), 0u) << boxes[0];
+    EXPECT_EQ(reports[1], reports[0]);
+  }
+}
+
+// The iteration offers only sub-formulas an ion can have: from C20H40O4 near 48.04 and 50.06 (within
+// 200 electron masses, 0.11), C4, CH4O2 and C4H2 but not CH6O2 (rings plus double bonds -1) or
+// C3H14 (-3).
+TEST_F(SpectroscopySession, TheIterationOffersOnlySubFormulasAnIonCanHave) {
+  const SessionResult result =
+      Run("44", {"0", "0", "0", "0", "0", "0", "0", ""},
+          Menu(SpectroscopyCommand) + Type(ParentFormulaId, "C20H40O4") + Type(MsToleranceId, "200") +
+              Type(MsPeaksId, "48.04 50.06") + Click(CalculateId) + Text(ReportFieldId));
+  const std::string report = Value(result, "text", ReportFieldId);
+  EXPECT_TRUE(Contains(report, "CH4O2\\t")) << report;  // 12.011 + 4 x 1.00794 + 2 x 15.9994 = 48.0416
+  EXPECT_TRUE(Contains(report, " C4\\t")) << report;    // 48.044
+  EXPECT_TRUE(Contains(report, "C4H2\\t")) << report;   // 50.0599
+  EXPECT_FALSE(Contains(report, "CH6O2")) << report;     // 50.0574
+  EXPECT_FALSE(Contains(report, "C3H14")) << report;     // 50.144
+}
+
 // Experiments stored Before, After and in place of the selected one, a duplicate refused, one
 // deleted: the list and spectral.dat, which was missing, keep in step.
 TEST_F(SpectroscopySession, ExperimentsAreStoredReplacedAndDeleted) {
