@@ -28,6 +28,8 @@
 #include "tests/app/control_ink.h"
 #include "tests/app/template_windows.h"
 #include "calculators/balancing_window.h"
+#include "resources/thermochemistry_ids.h"
+#include "thermo_electrochemistry/thermochemistry_window.h"
 
 // The balancing window and the molecular calculator both name their example buttons FirstExampleId,
 // and the curve fit names its editing buttons as the balancing window does.
@@ -116,8 +118,8 @@ bool Overlap(const Span& a, const Span& b) { return a.first <= b.last && b.first
 void ExpectHeadingsOverColumns(const std::vector<Span>& headings, const std::vector<Span>& columns) {
   ASSERT_EQ(headings.size(), columns.size()) << "headings" << Describe(headings) << ", columns" << Describe(columns);
   for (size_t index = 0; index < headings.size(); ++index) {
-    EXPECT_TRUE(Overlap(headings[index], columns[index]))
-        << "heading " << index << " at" << Describe({headings[index]}) << ", its column at" << Describe({columns[index]});
+    EXPECT_TRUE(Overlap(headings[index], columns[index])) << "heading " << index << " at" << Describe({headings[index]})
+                                                          << ", its column at" << Describe({columns[index]});
   }
 }
 
@@ -152,6 +154,41 @@ TEST_P(ColumnHeadingsTest, TheBalancingWindowsHeadingsStandOverTheAmountsTable) 
   OpenBalanceDialog(Frame());
 }
 
+// The thermochemistry table: the species heading starts over the species, and the heading of the
+// values, the delta picture with its f, H, o and unit, starts over the first column of values.
+TEST_P(ColumnHeadingsTest, TheThermochemistryHeadingsStartOverTheirColumns) {
+  ASSERT_TRUE(Start());
+  driver.Then([this] { driver.Type(ThermoEquationFieldId, "CH4(g)+O2(g)>CO2(g)+H2O(l)"); });
+  driver.Then([this] { driver.Click(ThermoCalculateId); });
+  driver.Then([this] {
+    const HWND window = GetActiveWindow();
+    const Surface picture = PaintedPicture(window);
+    std::vector<Span> headings = InkRuns(picture, {GetDlgItem(window, ThermoSpeciesHeadingId)}, picture.Width());
+    const std::vector<Span> valueHeading =
+        InkRuns(picture,
+                {GetDlgItem(window, ThermoColumnDeltaId), GetDlgItem(window, ThermoColumnFId),
+                 GetDlgItem(window, ThermoColumnHId), GetDlgItem(window, ThermoColumnOId),
+                 GetDlgItem(window, ThermoColumnUnitId)},
+                picture.Width());
+    ASSERT_EQ(headings.size(), 1u);
+    ASSERT_EQ(valueHeading.size(), 1u);
+    headings.push_back(valueHeading.front());
+    const std::vector<Span> columns = InkRuns(picture, {GetDlgItem(window, ThermoTableId)}, TableGap);
+    ASSERT_GE(columns.size(), 2u) << Describe(columns);
+    const int bearing = Scaled(2);
+    for (size_t index = 0; index < headings.size(); ++index) {
+      EXPECT_GE(headings[index].first, columns[index].first - bearing)
+          << "heading " << index << " at" << Describe({headings[index]}) << ", its column at"
+          << Describe({columns[index]});
+      EXPECT_LE(headings[index].first, columns[index].last)
+          << "heading " << index << " at" << Describe({headings[index]}) << ", its column at"
+          << Describe({columns[index]});
+    }
+  });
+  driver.Then([this] { driver.Key("Escape"); });
+  OpenThermochemistryDialog(Frame());
+}
+
 // Oxygen's three stable isotopes, the rarest with every value of the table.
 constexpr const char* OxygenIsotopes =
     "\\\nO[16]\n0\n99.757\n\n\n\n\n\nfixture\n"
@@ -171,10 +208,15 @@ TEST_P(ColumnHeadingsTest, TheIsotopeTablesHeadingsStandOverTheirColumns) {
   const HWND window = GetActiveWindow();
   const Surface picture = PaintedPicture(window);
   // Each column's heading is its upper and lower static together.
-  const std::pair<int, int> headingIds[] = {
-      {FirstColumnUpperId, FirstColumnLowerId}, {AbundanceUpperId, AbundanceLowerId}, {MassUpperId, MassLowerId},
-      {SpinUpperId, SpinLowerId},               {FrequencyUpperId, FrequencyLowerId}, {ReceptivityUpperId, ReceptivityLowerId},
-      {MomentUpperId, MomentLowerId},           {QuadrupoleUpperId, QuadrupoleLowerId}, {GyromagneticUpperId, GyromagneticLowerId}};
+  const std::pair<int, int> headingIds[] = {{FirstColumnUpperId, FirstColumnLowerId},
+                                            {AbundanceUpperId, AbundanceLowerId},
+                                            {MassUpperId, MassLowerId},
+                                            {SpinUpperId, SpinLowerId},
+                                            {FrequencyUpperId, FrequencyLowerId},
+                                            {ReceptivityUpperId, ReceptivityLowerId},
+                                            {MomentUpperId, MomentLowerId},
+                                            {QuadrupoleUpperId, QuadrupoleLowerId},
+                                            {GyromagneticUpperId, GyromagneticLowerId}};
   std::vector<Span> headings;
   for (const auto& [upper, lower] : headingIds) {
     const std::vector<Span> runs =
@@ -201,9 +243,10 @@ void ExpectHeadingsStartOverTabColumns(HWND window, int headingId, int tableId, 
   const int bearing = 2 * scale;
   for (size_t index = 0; index < headings.size(); ++index) {
     EXPECT_GE(headings[index].first, columns[index].first - bearing)
-        << "heading " << index << " at" << Describe({headings[index]}) << ", its column at" << Describe({columns[index]});
-    EXPECT_LE(headings[index].first, columns[index].last)
-        << "heading " << index << " at" << Describe({headings[index]}) << ", its column at" << Describe({columns[index]});
+        << "heading " << index << " at" << Describe({headings[index]}) << ", its column at"
+        << Describe({columns[index]});
+    EXPECT_LE(headings[index].first, columns[index].last) << "heading " << index << " at" << Describe({headings[index]})
+                                                          << ", its column at" << Describe({columns[index]});
   }
 }
 
@@ -274,7 +317,8 @@ TEST_P(ColumnHeadingsTest, EachWordGroupOfAFieldHeadingStartsWithinTheFieldItNam
                          // A group box's caption is its ink above the fields it holds.
                          int fieldsTop = std::numeric_limits<int>::max();
                          for (int id : row.fieldIds) {
-                           if (id != NoField) fieldsTop = std::min<int>(fieldsTop, WindowInPicture(GetDlgItem(window, id)).top);
+                           if (id != NoField)
+                             fieldsTop = std::min<int>(fieldsTop, WindowInPicture(GetDlgItem(window, id)).top);
                          }
                          const std::vector<Span> groups =
                              InkRuns(picture, {GetDlgItem(window, row.headingId)}, Scaled(HeadingGap), fieldsTop);
@@ -300,7 +344,7 @@ struct GroupNumbers {
 };
 
 const GroupNumbers GroupNumberTable[] = {
-    {Group1LabelId, 1, 1},         {Group2LabelId, 2, 2},   {Groups3To12LabelId, 3, 12},
+    {Group1LabelId, 1, 1},         {Group2LabelId, 2, 2},    {Groups3To12LabelId, 3, 12},
     {Groups13To17LabelId, 13, 17}, {Group18LabelId, 18, 18},
 };
 
@@ -352,8 +396,7 @@ TEST_P(ColumnHeadingsTest, EachPhFigureOfTheIndicatorChartIsCentredOnItsTick) {
                        for (int y = chart.top; y < chart.top + (chart.bottom - chart.top) / 10; ++y) {
                          std::vector<int> black;
                          for (int x = chart.left; x < chart.right; ++x) {
-                           if (picture.Pixel(x, y) == RGB(0, 0, 0) &&
-                               (black.empty() || black.back() != x - 1))
+                           if (picture.Pixel(x, y) == RGB(0, 0, 0) && (black.empty() || black.back() != x - 1))
                              black.push_back(x);
                          }
                          if (black.size() > ticks.size()) ticks = black;
