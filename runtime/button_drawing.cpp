@@ -92,7 +92,9 @@ int DrawStatePicture(const DRAWITEMSTRUCT& item, const std::string& normal, cons
   } else if (!normal.empty()) {
     chosen = &normal;
   }
-  return chosen == nullptr ? 1 : drawWhole(item, *chosen);
+  const int drawn = chosen == nullptr ? 1 : drawWhole(item, *chosen);
+  DrawButtonFocusMark(item);
+  return drawn;
 }
 
 }  // namespace
@@ -128,8 +130,17 @@ int Draw3DFrame(HDC dc, int left, int top, int faceWidth, int faceHeight, bool p
   return 1;
 }
 
+void DrawButtonFocusMark(const DRAWITEMSTRUCT& item) {
+  if ((item.itemState & ODS_FOCUS) == 0) return;
+  // On the face, just inside the outline and the two-pixel bevel.
+  constexpr int Inset = 3;
+  const RECT mark{item.rcItem.left + Inset, item.rcItem.top + Inset, item.rcItem.right - Inset,
+                  item.rcItem.bottom - Inset};
+  if (mark.right > mark.left && mark.bottom > mark.top) ::DrawFocusRect(item.hDC, &mark);
+}
+
 int Draw3DButton(const DRAWITEMSTRUCT& item, const std::string& name, bool isBitmap, int mode) {
-  if (item.CtlType != ODT_BUTTON || (item.itemAction & (ODA_DRAWENTIRE | ODA_SELECT)) == 0) return 0;
+  if (item.CtlType != ODT_BUTTON || (item.itemAction & (ODA_DRAWENTIRE | ODA_SELECT | ODA_FOCUS)) == 0) return 0;
   const bool pressed = (item.itemState & ODS_SELECTED) != 0;
   const int inset = pressed ? 4 : 3;
   const int itemWidth = item.rcItem.right - item.rcItem.left;
@@ -150,6 +161,7 @@ int Draw3DButton(const DRAWITEMSTRUCT& item, const std::string& name, bool isBit
   }
   if ((item.itemState & ODS_DISABLED) != 0) OverlayCheckerboard(item.hDC, face);
   const int framed = Draw3DFrame(item.hDC, item.rcItem.left, item.rcItem.top, faceWidth, faceHeight, pressed);
+  DrawButtonFocusMark(item);
   return result == 0 ? 0 : framed;
 }
 

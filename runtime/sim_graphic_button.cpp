@@ -41,12 +41,13 @@ void CSimGraphicButton::DrawItem(LPDRAWITEMSTRUCT item) {
   if (item == nullptr) return;
   switch (mode_) {
     case PictureMode::Single:
-      if (item->itemAction != ODA_DRAWENTIRE) return;
+      if (item->itemAction != ODA_DRAWENTIRE && item->itemAction != ODA_FOCUS) return;
       if (isBitmap_) {
         DrawItemBitmap(*item, pictureName_, drawMode_);
       } else {
         DrawItemIcon(*item, pictureName_);
       }
+      DrawButtonFocusMark(*item);
       return;
     case PictureMode::FourState:
       if (isBitmap_) {

@@ -34,13 +34,13 @@ UINT DialogCode(DWORD kind) {
   }
 }
 
-void DrawOwner(HWND button, const ButtonState& state, HDC dc, UINT action) {
+void DrawOwner(HWND button, const ButtonState& state, HDC dc, UINT action, bool focused) {
   AskControlColours(button, dc, WM_CTLCOLORBTN);
   DRAWITEMSTRUCT item;
   item.CtlType = ODT_BUTTON;
   item.CtlID = static_cast<UINT>(GetDlgCtrlID(button));
   item.itemAction = action;
-  item.itemState = (state.pushed ? ODS_SELECTED : 0) | (GetFocus() == button ? ODS_FOCUS : 0) |
+  item.itemState = (state.pushed ? ODS_SELECTED : 0) | (focused ? ODS_FOCUS : 0) |
                    (IsWindowEnabled(button) ? 0 : ODS_DISABLED);
   item.hwndItem = button;
   item.hDC = dc;
@@ -49,14 +49,15 @@ void DrawOwner(HWND button, const ButtonState& state, HDC dc, UINT action) {
 }
 
 // An owner-draw button is told what changed; every other kind paints itself again.
-void Redraw(HWND button, const ButtonState& state, UINT action) {
+// While a button hears that it loses the focus, the focus is still its own: `losingFocus` says so.
+void Redraw(HWND button, const ButtonState& state, UINT action, bool losingFocus = false) {
   if (Kind(button) != BS_OWNERDRAW) {
     InvalidateRect(button, nullptr, TRUE);
     return;
   }
   if (!IsWindowVisible(button)) return;
   const HDC dc = GetDC(button);
-  DrawOwner(button, state, dc, action);
+  DrawOwner(button, state, dc, action, !losingFocus && GetFocus() == button);
   ReleaseDC(button, dc);
 }
 
@@ -95,7 +96,7 @@ void Paint(HWND button, const ButtonState& state) {
   if (painter != nullptr) {
     const DWORD kind = Kind(button);
     if (kind == BS_OWNERDRAW) {
-      DrawOwner(button, state, dc, ODA_DRAWENTIRE);
+      DrawOwner(button, state, dc, ODA_DRAWENTIRE, GetFocus() == button);
     } else {
       const HGDIOBJ previous = SelectObject(dc, state.font != nullptr ? state.font : GetStockObject(DEFAULT_GUI_FONT));
       const HBRUSH brush = AskControlColours(button, dc, IsPush(kind) ? WM_CTLCOLORBTN : WM_CTLCOLORSTATIC);
@@ -203,7 +204,7 @@ LRESULT ButtonWindowProc(HWND button, UINT message, WPARAM wParam, LPARAM lParam
         state->spaceDown = false;
         SetPushed(button, *state, false);
       }
-      Redraw(button, *state, ODA_FOCUS);
+      Redraw(button, *state, ODA_FOCUS, true);
       return 0;
     case WM_LBUTTONDBLCLK:
       if (Kind(button) == BS_OWNERDRAW || IsRadio(Kind(button))) {

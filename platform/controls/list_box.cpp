@@ -482,6 +482,14 @@ void Paint(HWND list, const ListBoxState& state) {
     const bool enabled = IsWindowEnabled(list) != FALSE;
     const COLORREF ink = enabled ? dc->GetTextColor() : look3d::GrayText;
     const bool focused = GetFocus() == list;
+    // The focus rectangle marks the keyboard's place: the caret item, the selection of a single-choice
+    // list, else the top row, so that a focused list always shows it, even an empty one.
+    const int keyboardItem = IsMultiple(list) ? state.caretItem : state.selection;
+    const int marked = keyboardItem >= 0 ? keyboardItem : state.topIndex;
+    if (focused && Count(state) == 0) {
+      const RECT first{0, 0, client.right, state.itemHeight};
+      dc->DrawFocusRect(&first);
+    }
     for (int index = state.topIndex, y = 0; index < Count(state) && y < client.bottom; ++index, y += state.itemHeight) {
       const RECT row{0, y, client.right, y + state.itemHeight};
       const std::string_view text = state.items.Text(static_cast<size_t>(index));
@@ -495,7 +503,7 @@ void Paint(HWND list, const ListBoxState& state) {
         dc->SetTextColor(ink);
         dc->TextOut(TextMargin - state.scrollX, y, text.data(), TextLength(text));
       }
-      if (focused && index == state.caretItem) dc->DrawFocusRect(&row);
+      if (focused && index == marked) dc->DrawFocusRect(&row);
     }
     if (previous != nullptr) SelectObject(handle, previous);
   }
