@@ -71,13 +71,30 @@ TEST_F(ButtonDrawingTest, EnabledBitmapFaceIsThePictureStretched) {
   for (int y = 3; y <= 6; ++y) EXPECT_EQ(rows[y].substr(3, 6), "rrrrrr") << y;
 }
 
-TEST_F(ButtonDrawingTest, DrawsOnlyOwnerDrawButtonsBeingDrawnOrSelected) {
-  DRAWITEMSTRUCT focusOnly = ButtonItem(canvas.dc, RECT{0, 0, 12, 10}, ODS_FOCUS, ODA_FOCUS);
-  EXPECT_EQ(Draw3DButton(focusOnly, "", true, 1), 0);
+TEST_F(ButtonDrawingTest, DrawsOnlyOwnerDrawButtons) {
   DRAWITEMSTRUCT listItem = ButtonItem(canvas.dc, RECT{0, 0, 12, 10}, 0);
   listItem.CtlType = ODT_LISTBOX;
   EXPECT_EQ(Draw3DButton(listItem, "", true, 1), 0);
   EXPECT_EQ(canvas.Ink(Magenta), 0);
+}
+
+// The focus arriving or leaving redraws the button, with the dotted mark on the face's edge when
+// it has the focus and without it when it has not; the frame and the rest stay as they were.
+TEST_F(ButtonDrawingTest, AFocusedButtonShowsTheDottedMarkInsideItsFrame) {
+  DRAWITEMSTRUCT focused = ButtonItem(canvas.dc, RECT{0, 0, 12, 10}, ODS_FOCUS, ODA_FOCUS);
+  EXPECT_EQ(Draw3DButton(focused, "RED", true, 1), 1);
+  const std::vector<std::string> marked = canvas.Rows(Legend);
+  const std::vector<std::string> plain = Draw(0, "RED");
+  for (int y = 0; y < 10; ++y) {
+    for (int x = 0; x < 12; ++x) {
+      const bool onMark = (y == 3 || y == 6) ? (x >= 3 && x <= 8) : (y > 3 && y < 6 && (x == 3 || x == 8));
+      if (!onMark) EXPECT_EQ(marked[y][x], plain[y][x]) << x << "," << y;
+    }
+  }
+  EXPECT_NE(marked[3], plain[3]) << "the mark's top edge";
+  DRAWITEMSTRUCT leaving = ButtonItem(canvas.dc, RECT{0, 0, 12, 10}, 0, ODA_FOCUS);
+  EXPECT_EQ(Draw3DButton(leaving, "RED", true, 1), 1);
+  EXPECT_EQ(canvas.Rows(Legend), plain) << "the mark goes with the focus";
 }
 
 TEST_F(ButtonDrawingTest, AMissingBitmapLeavesAnEmptyFaceInItsFrameAndIsReportedOnce) {

@@ -47,19 +47,27 @@ class GraphicButtonTest : public RuntimeTest {
   PictureDialog window;
 };
 
-TEST_F(GraphicButtonTest, SinglePictureIsDrawnOnlyWhenTheWholeButtonIs) {
+// A single picture is drawn when the whole button is, and again when the focus comes or goes, with
+// the focus mark while it is there; a press changes nothing.
+TEST_F(GraphicButtonTest, SinglePictureIsDrawnWhenTheWholeButtonIsAndWhenTheFocusChanges) {
   CUserGraphicButton button;
   button.SetImage("HALVES", true, StretchDrawMode);
-  Canvas canvas(8, 4, Magenta);
-  for (UINT action : {static_cast<UINT>(ODA_FOCUS), static_cast<UINT>(ODA_SELECT)}) {
-    DRAWITEMSTRUCT change = ButtonItem(canvas.dc, RECT{0, 0, 8, 4}, ODS_SELECTED | ODS_FOCUS, action);
-    button.DrawItem(&change);
-    EXPECT_EQ(canvas.Ink(Magenta), 0) << action;
-  }
-  DRAWITEMSTRUCT whole = ButtonItem(canvas.dc, RECT{0, 0, 8, 4}, 0, ODA_DRAWENTIRE);
+  Canvas canvas(8, 8, Magenta);
+  DRAWITEMSTRUCT pressed = ButtonItem(canvas.dc, RECT{0, 0, 8, 8}, ODS_SELECTED, ODA_SELECT);
+  button.DrawItem(&pressed);
+  EXPECT_EQ(canvas.Ink(Magenta), 0);
+  DRAWITEMSTRUCT whole = ButtonItem(canvas.dc, RECT{0, 0, 8, 8}, 0, ODA_DRAWENTIRE);
   button.DrawItem(&whole);
   EXPECT_EQ(canvas.At(0, 0), Blue);
-  EXPECT_EQ(canvas.At(7, 3), Red);
+  EXPECT_EQ(canvas.At(7, 7), Red);
+  const COLORREF markCorner = canvas.At(3, 3);
+  DRAWITEMSTRUCT focused = ButtonItem(canvas.dc, RECT{0, 0, 8, 8}, ODS_FOCUS, ODA_FOCUS);
+  button.DrawItem(&focused);
+  EXPECT_EQ(canvas.At(0, 0), Blue);
+  EXPECT_NE(canvas.At(3, 3), markCorner) << "the focus mark";
+  DRAWITEMSTRUCT left = ButtonItem(canvas.dc, RECT{0, 0, 8, 8}, 0, ODA_FOCUS);
+  button.DrawItem(&left);
+  EXPECT_EQ(canvas.At(3, 3), markCorner) << "the mark goes with the focus";
 }
 
 TEST_F(GraphicButtonTest, OnlyANormalPictureMakesA3DButtonWithThePictureAsFace) {
