@@ -89,18 +89,21 @@ void RemoveLeftoverNewFiles(const std::filesystem::path& target) {
 std::optional<std::filesystem::path> WriteNewFileBeside(const std::filesystem::path& target,
                                                         const struct stat* existing, const PieceWriter& writeContents) {
   const std::filesystem::path name = NameBeside(target, NewFileKind);
-  const int descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  // A private file's new contents must never lie open to others: the replacement of an existing
+  // file starts private and takes the old file's owner and mode before anything is written.
+  const int descriptor = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, existing != nullptr ? 0600 : 0666);
   if (descriptor < 0) return std::nullopt;
-  bool failedWrite = false;
-  bool written = writeContents([descriptor, &failedWrite](std::string_view piece) {
-    failedWrite = failedWrite || !WriteAll(descriptor, piece);
-    return !failedWrite;
-  });
-  written = written && !failedWrite;
-  if (written && existing != nullptr) {
+  bool written = true;
+  if (existing != nullptr) {
     KeepOwner(descriptor, *existing);
     written = fchmod(descriptor, existing->st_mode & 07777) == 0;
   }
+  bool failedWrite = false;
+  written = written && writeContents([descriptor, &failedWrite](std::string_view piece) {
+              failedWrite = failedWrite || !WriteAll(descriptor, piece);
+              return !failedWrite;
+            });
+  written = written && !failedWrite;
   if (written) written = fsync(descriptor) == 0;
   if (close(descriptor) != 0) written = false;
   if (!written) {

@@ -29,7 +29,8 @@ void RemoveLeftoverNewFiles(const std::filesystem::path& target);
 using PieceWriter = std::function<bool(const ContentSink&)>;
 
 // The contents whole on disk in a new file beside the target, with the old file's owner, group and
-// mode when `existing` is given; the new file's name, or none (and no file left) on any failure.
+// mode, given before the first write, when `existing` is given; the new file's name, or none (and
+// no file left) on any failure.
 std::optional<std::filesystem::path> WriteNewFileBeside(const std::filesystem::path& target,
                                                         const struct stat* existing, const PieceWriter& writeContents);
 

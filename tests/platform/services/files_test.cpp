@@ -340,6 +340,29 @@ TEST_F(FileRewrite, CreatesAMissingFileKeepsTheModeOfAnExistingOne) {
   EXPECT_EQ(fs::status("dats/shared.dat").permissions(), fs::perms::owner_read | fs::perms::owner_write);
 }
 
+// The new file is looked at from inside the rewrite, before its first piece and after it.
+TEST_F(FileRewrite, APrivateFilesNewContentsAreNeverOpenToOthers) {
+  const mode_t oldMask = umask(022);
+  Write("dats/private.dat", "secret\n");
+  fs::permissions("dats/private.dat", fs::perms::owner_read | fs::perms::owner_write);
+  std::vector<fs::perms> seen;
+  const auto newFileMode = [&] {
+    for (const auto& entry : fs::directory_iterator("dats"))
+      if (entry.path().filename() != "private.dat") seen.push_back(entry.status().permissions());
+  };
+  const bool rewritten = platform::RewriteFileSafelyInPieces("dats\\private.dat", [&](const platform::ContentSink& write) {
+    newFileMode();
+    const bool first = write("still ");
+    newFileMode();
+    return first && write("secret\n");
+  });
+  umask(oldMask);
+  ASSERT_TRUE(rewritten);
+  EXPECT_EQ(seen, std::vector<fs::perms>(2, fs::perms::owner_read | fs::perms::owner_write));
+  EXPECT_EQ(Read("dats/private.dat"), "still secret\n");
+  EXPECT_EQ(fs::status("dats/private.dat").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+}
+
 TEST_F(FileRewrite, RefusesAMissingFolderAndAReadOnlyFile) {
   EXPECT_FALSE(platform::RewriteFileSafely("nowhere\\file.dat", "a"));
   Write("locked.dat", "keep");
