@@ -102,17 +102,18 @@ RecordHeads RecordHeads::Joined(std::vector<RecordHeads>&& parts) {
   return joined;
 }
 
-void RecordHeads::ConvertFromUtf8() {
+void RecordHeads::MakeProgramText(bool fromUtf8) {
   std::string converted;
   converted.reserve(heads_.size());
   std::size_t begin = 0;
   for (std::size_t& end : ends_) {
     const std::string_view head = std::string_view(heads_).substr(begin, end - begin);
     begin = end;
-    if (auto text = platform::ProgramTextFromUtf8(head))
-      converted += *text;
-    else
-      converted += head;
+    const auto text = fromUtf8 ? platform::ProgramTextFromUtf8(head) : std::nullopt;
+    const std::size_t start = converted.size();
+    converted += text ? std::string_view(*text) : head;
+    converted.erase(std::remove(converted.begin() + static_cast<std::ptrdiff_t>(start), converted.end(), '\0'),
+                    converted.end());
     end = converted.size();
   }
   heads_ = std::move(converted);

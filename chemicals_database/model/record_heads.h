@@ -31,8 +31,9 @@ class RecordHeads {
   bool WantsMore() const { return open_ && line_ != 0; }
   // Heads gathered apart (each ended), in their order, as one: copied into place by several threads.
   static RecordHeads Joined(std::vector<RecordHeads>&& parts);
-  // In a UTF-8 file: every head in the program's character set.
-  void ConvertFromUtf8();
+  // Every head in the program's character set, as every data file is read: converted from UTF-8 in
+  // a UTF-8 file, its NUL bytes dropped.
+  void MakeProgramText(bool fromUtf8);
 
   std::size_t Count() const { return ends_.size(); }
   // Head n (from 0), its lines each ended by an LF.

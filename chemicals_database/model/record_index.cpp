@@ -48,7 +48,8 @@ std::optional<DatabaseFile> DatabaseFile::Open(std::string_view programPath, Dat
   const auto path = platform::FindExistingPath(programPath);
   if (!path) return std::nullopt;
   result = DatabaseFileStatus::Unreadable;
-  const int descriptor = open(path->c_str(), O_RDONLY | O_CLOEXEC);
+  // Without blocking: a FIFO in a file's place would hold the open until something writes to it.
+  const int descriptor = open(path->c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
   if (descriptor < 0) return std::nullopt;
   struct stat fileStatus {};
   std::shared_ptr<const RecordOffsets> offsets;
@@ -122,18 +123,14 @@ bool DatabaseFile::Read(std::size_t from, std::size_t to, std::string& bytes) co
 
 bool DatabaseFile::ReadText(std::size_t from, std::size_t to, std::string& text) const {
   if (!Read(from, to, text)) return false;
-  if (offsets_->scan.utf8) {
-    if (from == 0 && text.starts_with(platform::Utf8ByteOrderMark)) text.erase(0, platform::Utf8ByteOrderMark.size());
-    if (auto converted = platform::ProgramTextFromUtf8(text)) text = std::move(*converted);
-  }
+  if (offsets_->scan.utf8 || offsets_->scan.holdsNul) text = platform::ProgramTextOfPart(std::move(text), offsets_->scan.utf8);
   return true;
 }
 
 std::string_view DatabaseFile::ProgramText(std::string_view recordBytes, std::string& converted) const {
-  if (!offsets_->scan.utf8 || !platform::HoldsBytesBeyondAscii(recordBytes)) return recordBytes;
-  auto text = platform::ProgramTextFromUtf8(recordBytes);
-  if (!text) return recordBytes;
-  converted = std::move(*text);
+  const bool fromUtf8 = offsets_->scan.utf8 && platform::HoldsBytesBeyondAscii(recordBytes);
+  if (!fromUtf8 && !offsets_->scan.holdsNul) return recordBytes;
+  converted = platform::ProgramTextOfPart(std::string(recordBytes), fromUtf8);
   return converted;
 }
 

@@ -12,8 +12,9 @@
 // of its records (their first lines, which hold the names). Both are found in one pass over the
 // file, kept between runs for each file and found anew when the file's size, time or identity has
 // changed, so a run jumps to a record without reading the records before it, and a search of the
-// name lines reads no record from the file. Line ends may be LF, CR LF or a lone CR; a file in
-// UTF-8 is read as the program's character set, as every other table is.
+// name lines reads no record from the file. Line ends may be LF, CR LF or a lone CR; the text is
+// read by the byte rule of every other table (platform::ProgramTextOfPart): a file in UTF-8 in the
+// program's character set, NUL bytes dropped.
 
 struct RecordOffsets;
 
@@ -36,7 +37,8 @@ enum class DatabaseFileStatus {
 class DatabaseFile {
  public:
   // Opens a file named as the program names it; empty when it is missing or cannot be read (a
-  // file marked read-only is read). status, when given, says which.
+  // file marked read-only is read; a folder or a FIFO is refused without waiting for a writer).
+  // status, when given, says which.
   static std::optional<DatabaseFile> Open(std::string_view programPath, DatabaseFileStatus* status = nullptr);
 
   DatabaseFile(DatabaseFile&&) noexcept;

@@ -51,6 +51,7 @@ struct ChunkFindings {
   std::vector<std::size_t> separators;
   RecordHeads heads;
   bool holdsCr = false;
+  bool holdsNul = false;
   bool beyondAscii = false;
   bool notUtf8 = false;
   bool readFailed = false;
@@ -116,6 +117,7 @@ class ChunkScanner {
           at == 0 && text.starts_with(platform::Utf8ByteOrderMark) ? platform::Utf8ByteOrderMark.size() : 0;
       CheckCharacters(text.substr(skipped));
       if (!found_->holdsCr && text.find('\r') != std::string_view::npos) found_->holdsCr = true;
+      if (!found_->holdsNul && text.find('\0') != std::string_view::npos) found_->holdsNul = true;
       FindSeparators(text, at, skipped, lineStart);
       lineStart = IsLineEnd(text.back());
       at += text.size();
@@ -220,6 +222,7 @@ std::optional<RecordScan> ScanRecordFile(int descriptor, std::size_t size, const
     scan.separators.insert(scan.separators.end(), chunk.separators.begin(), chunk.separators.end());
     heads.push_back(std::move(chunk.heads));
     scan.lineEndsOtherThanLf = scan.lineEndsOtherThanLf || chunk.holdsCr;
+    scan.holdsNul = scan.holdsNul || chunk.holdsNul;
     utf8Possible = utf8Possible && !chunk.notUtf8;
     beyondAscii = beyondAscii || chunk.beyondAscii;
   }
@@ -231,6 +234,6 @@ std::optional<RecordScan> ScanRecordFile(int descriptor, std::size_t size, const
     scan.terminated = next == std::string_view::npos || next == bytes.size();
   }
   scan.utf8 = utf8Possible && beyondAscii;
-  if (scan.utf8) scan.heads.ConvertFromUtf8();
+  if (scan.utf8 || scan.holdsNul) scan.heads.MakeProgramText(scan.utf8);
   return scan;
 }

@@ -18,6 +18,7 @@ struct RecordScan {
   bool terminated = false;              // the file ends with a backslash line
   bool utf8 = false;                    // UTF-8 with characters beyond ASCII
   bool lineEndsOtherThanLf = false;
+  bool holdsNul = false;                // NUL bytes, which the program's text leaves out
 };
 
 // How a file is cut for its scan.

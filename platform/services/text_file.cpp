@@ -140,6 +140,17 @@ std::string ProgramText(std::string&& bytes, std::size_t* firstLostLine) {
   return text;
 }
 
+std::string ProgramTextOfPart(std::string&& bytes, bool fromUtf8) {
+  std::string text = std::move(bytes);
+  if (fromUtf8) {
+    const bool marked = text.starts_with(Utf8ByteOrderMark);
+    if (auto converted = ProgramTextFromUtf8(marked ? std::string_view(text).substr(Utf8ByteOrderMark.size()) : text))
+      text = std::move(*converted);
+  }
+  std::erase(text, '\0');
+  return text;
+}
+
 namespace {
 
 struct LostCharacters {

@@ -2,6 +2,12 @@
 // searching, stepping, storing, overwriting and deleting, and the formula information window.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -395,6 +401,58 @@ TEST_F(DatabaseWindowSession, AMissingFileIsNamedAndTheOthersStillReached) {
   const SessionResult unlisted = Run(Shown());
   EXPECT_EQ(MessageCount(unlisted, "DATABASELISTE MANGLER"), 1);
   EXPECT_EQ(Texts(unlisted, NameFieldId3), std::vector<std::string>{""});
+}
+
+// A FIFO in a database file's place holds no records and is named like a missing file: the window
+// opens without waiting for a writer. Were it to wait, the guard writes to the FIFO after a while,
+// which lets the program go on, and the test fails.
+TEST_F(DatabaseWindowSession, AFifoInAFilesPlaceIsNamedAndNotWaitedFor) {
+  const fs::path fifo = folder.Path() / DatabaseFolder / "second047.dat";
+  fs::remove(fifo);
+  ASSERT_EQ(mkfifo(fifo.c_str(), 0644), 0);
+  std::atomic<bool> ended = false;
+  bool waitedFor = false;
+  std::thread guard([&] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!ended) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      if (std::chrono::steady_clock::now() < deadline) continue;
+      if (const int writer = open(fifo.c_str(), O_WRONLY | O_NONBLOCK); writer >= 0) {
+        waitedFor = true;
+        close(writer);
+      }
+    }
+  });
+  const SessionResult result = Run(Shown() + Items(NameSearchComboId) + Click(NextFileId) + Shown());
+  ended = true;
+  guard.join();
+  EXPECT_FALSE(waitedFor) << "the program waited for a writer of the FIFO";
+  ASSERT_EQ(MessageCount(result, "DATABASEFIL MANGLER"), 1);
+  EXPECT_NE(result.LinesStartingWith("messagebox: TAVRIN: DATABASEFIL MANGLER").front().find(
+                "dats\\datfiles\\kjemikal\\second047.dat"),
+            std::string::npos);
+  EXPECT_EQ(Texts(result, NameFieldId3), (std::vector<std::string>{"VANN", "VANN"}));
+  EXPECT_EQ(result.LinesStartingWith("items 10143:").front(),
+            ItemsLine(NameSearchComboId, "NATRIUMKLORID\\tSALPETERSYRE FORTYNNET\\tVANN\\tVANN"));
+}
+
+// A NUL byte inside a line is dropped, as in every other table: the name keeps its letters after
+// it in the list, the field and a search, and an overwrite stores it whole.
+TEST_F(DatabaseWindowSession, ANulByteInsideALineIsDroppedAndTheRestKept) {
+  WriteFile("first047.dat", {Compound("VANN", "H2O"), Compound(std::string("SVOVEL\0SYRE", 11), "H2SO4")});
+  const SessionResult result =
+      Run(Items(NameSearchComboId) + Type(NameSearchComboId, "svovelsyre") + Click(SearchFromStartId) + Shown() +
+          Type(CasFieldId, "7664-93-9") + Click(OverwriteRecordId) + Shown() + Items(NameSearchComboId));
+  EXPECT_EQ(result.LinesStartingWith("items 10143:").front(),
+            ItemsLine(NameSearchComboId, "AMMONIAKK\\tETANOL\\tSVOVELSYRE\\tVANN"));
+  EXPECT_EQ(Texts(result, NameFieldId3), (std::vector<std::string>{"SVOVELSYRE", "SVOVELSYRE"}));
+  EXPECT_EQ(Texts(result, RecordPositionFieldId), (std::vector<std::string>{"2", "2"}));
+  EXPECT_EQ(MessageCount(result, "INGEN TREFF"), 0);
+  EXPECT_EQ(result.LinesStartingWith("items 10143:").back(),
+            ItemsLine(NameSearchComboId, "AMMONIAKK\\tETANOL\\tSVOVELSYRE\\tVANN"));
+  const std::string file = ReadFile("first047.dat");
+  EXPECT_NE(file.find("\\\n\nSVOVELSYRE\n\n7664-93-9\n"), std::string::npos) << file;
+  EXPECT_EQ(file.find('\0'), std::string::npos);
 }
 
 // Two instances of the program on one data folder, each editing in turn while the other has its

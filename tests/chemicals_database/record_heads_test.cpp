@@ -25,7 +25,7 @@ std::vector<std::string> HeadsOf(const std::vector<std::string>& records, std::s
     at += record.size();
   }
   heads.End();
-  if (utf8) heads.ConvertFromUtf8();
+  if (utf8) heads.MakeProgramText(true);
   std::vector<std::string> result;
   for (std::size_t n = 0; n < heads.Count(); ++n) result.emplace_back(heads.Head(n));
   return result;
