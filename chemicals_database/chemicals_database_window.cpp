@@ -68,6 +68,9 @@ constexpr const char* NoDatabaseList =
 constexpr const char* UnreachableFilesHeadline =
     "DATABASEFIL MANGLER\n\nDisse databasefilene finnes ikke eller kan ikke leses:\n";
 constexpr const char* UnreachableFilesEnd = "Postene i de andre filene vises.";
+constexpr const char* DatabaseUnreadable =
+    "DATABASEN KAN IKKE LESES\n\nDatabasen kunne ikke leses n\xE5.\nPosten og feltene vises som f\xF8r.";
+constexpr const char* NoRecordShown = "INGEN POST VISES\n\nIngen post fra databasen vises,\nog ingenting er skrevet.";
 constexpr const char* NameListFull =
     "COMBOBOXINNOLD FOR STORT\n\nCombobox-tekstlisteoverskridelse\nNye tekstfelt vil bli avvist!";
 constexpr const char* NumberError = "TALLFEIL\n\nTAVRIN har registrert feilaktig bruk av tallfelt!";
@@ -182,10 +185,15 @@ void Cwm_KjemikaliedatabaseDlg::FillNameList(bool opening) {
   m_nameSearch.AddStrings(database.names);
   if (!opening) return;
   if (!database.listed) ShowMessage(NoDatabaseList);
-  if (database.unreachable.empty()) return;
-  std::string text = UnreachableFilesHeadline;
-  for (const std::string& entry : database.unreachable) text += entry + "\n";
-  ShowMessage((text + UnreachableFilesEnd).c_str());
+  TellUnreachableFiles(database.unreachable);
+}
+
+// Names the listed files that cannot be read, those not named before.
+void Cwm_KjemikaliedatabaseDlg::TellUnreachableFiles(const std::vector<std::string>& entries) {
+  std::string text;
+  for (const std::string& entry : entries)
+    if (toldUnreachable_.insert(entry).second) text += entry + "\n";
+  if (!text.empty()) ShowMessage((UnreachableFilesHeadline + text + UnreachableFilesEnd).c_str());
 }
 
 // The fields into the record buffer for a write; false when a field is too long for the record
@@ -240,6 +248,12 @@ Cwm_KjemikaliedatabaseDlg::StepOutcome Cwm_KjemikaliedatabaseDlg::ExecuteDatabas
       state.NavigationStep = 1;
       const int result = ChemDbRun("", std::string(1, operation));
       written = result == ChemDbDone;
+      if (result == ChemDbNoRecordShown) {
+        state.PendingOp = PendingNone;
+        state.NavigationStep = 0;
+        ShowMessage(NoRecordShown);
+        return stop(StepOutcome::Refused);
+      }
       if (result == ChemDbChangedElsewhere) {
         state.PendingOp = PendingNone;
         ShowMessage(DatabaseChangedElsewhere);
@@ -256,6 +270,7 @@ Cwm_KjemikaliedatabaseDlg::StepOutcome Cwm_KjemikaliedatabaseDlg::ExecuteDatabas
     }
   }
 
+  const ChemDbShownState shownBefore = SaveShownState();
   ChemDbRecord.Clear();
   if (state.FileIndex == 0) ChemDbResetCursor();
   std::string command = "s ";
@@ -279,11 +294,26 @@ Cwm_KjemikaliedatabaseDlg::StepOutcome Cwm_KjemikaliedatabaseDlg::ExecuteDatabas
   }
 
   int result = ChemDbRun(command);
+  std::vector<std::string> skipped = ChemDbSkippedFiles;
   if (result == SearchFormulaInvalid) ShowMessage(FormulaSearchError);
-  if (state.FileIndex == 0) {
-    if (search && result == ChemDbNothingFound) ShowMessage(NothingFound);
+  const bool nothingFound = result == ChemDbNothingFound;
+  if (result != ChemDbFileMissing && state.FileIndex == 0) {
     ChemDbResetCursor();
     result = ChemDbRun("s ");
+    skipped.insert(skipped.end(), ChemDbSkippedFiles.begin(), ChemDbSkippedFiles.end());
+  }
+  TellUnreachableFiles(skipped);
+  // A step that reached no record while the database could not be read shows nothing new: the
+  // record shown stays, and with it the record a write acts on.
+  if (result == ChemDbFileMissing || (result == ChemDbNothingFound && !skipped.empty())) {
+    RestoreShownState(shownBefore);
+    if (!shownBefore.shown.path.empty()) {
+      ShowMessage(DatabaseUnreadable);
+      state.NavigationStep = 0;
+      return stop(StepOutcome::Refused);
+    }
+  } else if (search && nothingFound) {
+    ShowMessage(NothingFound);
   }
   ShowRecord(result);
   RefreshDatabaseCompanions(*this);

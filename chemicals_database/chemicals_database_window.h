@@ -5,7 +5,9 @@
 // and opens the record's formula information and safety data sheet, which it refreshes after every
 // change of record.
 #include <array>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "resources/chemicals_database_ids.h"
 #include "runtime/generated_dialog.h"
@@ -133,6 +135,7 @@ class Cwm_KjemikaliedatabaseDlg : public Cwm_KjemikaliedatabaseBaseDlg {
   bool ConfirmSafetyTextWarning();
   void ShowRecord(int runResult);
   void FillNameList(bool opening);
+  void TellUnreachableFiles(const std::vector<std::string>& entries);
   void ReloadChangedDatabase();
   void FillNumericSearchCombos();
   void ShowUnit(const struct NumericQuantity& quantity, int degreeId, int textId, int cubeId);
@@ -145,6 +148,8 @@ class Cwm_KjemikaliedatabaseDlg : public Cwm_KjemikaliedatabaseBaseDlg {
 
   // The name of the record last shown (record line 3).
   std::string shownName_;
+  // The listed files the user has been told cannot be read, each told once.
+  std::set<std::string> toldUnreachable_;
 };
 
 int OpenChemicalsDatabaseDialog(CWnd* parent);

@@ -17,6 +17,7 @@ ChemDbRecordBuffer ChemDbRecord;
 std::string SafetyDataText;
 ChemDbCursor ChemDbState;
 std::string ChemDbFileName;
+std::vector<std::string> ChemDbSkippedFiles;
 
 void ChemDbResetCursor() {
   ChemDbState.FileIndex = 1;
@@ -162,8 +163,9 @@ int WalkDatabase(const SearchCommand& command) {
     }
     const std::string& entry = entries[static_cast<std::size_t>(index) - 1];
     ChemDbFileName = NameStem(entry);
-    // A file that cannot be opened holds no records for the walk; the window names it when it opens.
+    // A file that cannot be opened holds no records for the walk; the window names it.
     const auto file = DatabaseFile::Open(entry);
+    if (!file) ChemDbSkippedFiles.push_back(entry);
     const FileResult result = file ? ProcessDatabaseFile(*file, command, startFile) : FileResult::NoHit;
     if (state.FileStepMode == FileStepLeaving) state.FileStepMode = FileStepNext;
     if (result == FileResult::Finished) return ChemDbDone;
@@ -213,6 +215,7 @@ int WriteInCurrentFile(char operation) {
   state.TargetRecord = target;
   if (written != WriteResult::Written) {
     state.RecordIndex = current;
+    if (written == WriteResult::NoRecordShown) return ChemDbNoRecordShown;
     return written == WriteResult::ChangedElsewhere ? ChemDbChangedElsewhere : ChemDbWriteFailed;
   }
   state.RecordIndex = target;
@@ -252,7 +255,20 @@ int FirstRecordOfPreviousFile(int index) {
 
 }  // namespace
 
+ChemDbShownState SaveShownState() {
+  return {ChemDbState, ChemDbRecord, SafetyDataText, ChemDbFileName, ChemDbShownRecord};
+}
+
+void RestoreShownState(const ChemDbShownState& saved) {
+  ChemDbState = saved.state;
+  ChemDbRecord = saved.record;
+  SafetyDataText = saved.safetyText;
+  ChemDbFileName = saved.fileName;
+  ChemDbShownRecord = saved.shown;
+}
+
 int ChemDbRun(std::string_view command, std::string_view operation) {
+  ChemDbSkippedFiles.clear();
   SearchCommand parsed;
   if (const int code = ParseSearchCommand(command, parsed); code != 0) return code;
   if (operation.size() == 1 && std::string_view("ibcd").find(operation.front()) != std::string_view::npos)

@@ -3,8 +3,11 @@
 #include <string>
 #include <string_view>
 
+#include <vector>
+
 #include "chemicals_database/model/database_protocol.h"
 #include "chemicals_database/model/record_layout.h"
+#include "chemicals_database/model/record_store.h"
 
 // The chemicals database: the record buffer and cursor shared by the database window and the
 // engine, and the engine's run of one command (search, step, store, overwrite, delete) over the
@@ -31,6 +34,21 @@ extern std::string SafetyDataText;
 extern ChemDbCursor ChemDbState;
 // The name stem of the file that holds the current record (at most 79 characters).
 extern std::string ChemDbFileName;
+// The listed files that the last search or step could not open and passed over, as the list names them.
+extern std::vector<std::string> ChemDbSkippedFiles;
+
+// What a search or step changes: the cursor, the record buffer, the safety text, the file's name
+// and the record a write checks the file against. Kept before a step and put back when the step
+// could not read the database, the record shown stays the one that a write acts on.
+struct ChemDbShownState {
+  ChemDbCursor state;
+  ChemDbRecordBuffer record;
+  std::string safetyText;
+  std::string fileName;
+  ShownRecord shown;
+};
+ChemDbShownState SaveShownState();
+void RestoreShownState(const ChemDbShownState& saved);
 
 // FileIndex 1, and RecordIndex, TargetRecord, LastOp and RecordBase 0: the next run starts at the
 // first record of the database.
@@ -44,6 +62,9 @@ inline constexpr int ChemDbWriteFailed = -3;   // the write was not done; the fi
 // The write was not done: since the current record was read, the file was changed elsewhere (by
 // another instance of the program, or another program) and no longer holds it there.
 inline constexpr int ChemDbChangedElsewhere = -4;
+// An overwrite or a delete while no record of the database is shown (the window opened on a
+// database it could not read): nothing is written.
+inline constexpr int ChemDbNoRecordShown = -5;
 
 // Runs one command. command: the command word ("s" search, "sk" whole-line search, or empty) and
 // the criteria (key\value|key\value...), blanks inside values kept. operation: empty for a search

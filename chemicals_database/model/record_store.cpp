@@ -86,6 +86,10 @@ WriteResult OpenForWrite(std::string_view programPath, const ShownRecord& shown,
 
 WriteResult Outcome(bool written) { return written ? WriteResult::Written : WriteResult::Failed; }
 
+bool IsShown(std::string_view programPath, int target, const ShownRecord& shown) {
+  return !shown.path.empty() && shown.path == programPath && shown.record == target;
+}
+
 }  // namespace
 
 WriteResult StoreRecord(std::string_view programPath, int& target, const std::vector<std::string>& lines,
@@ -103,6 +107,7 @@ WriteResult StoreRecord(std::string_view programPath, int& target, const std::ve
 
 WriteResult OverwriteRecord(std::string_view programPath, int target, const ChemDbRecordBuffer& record,
                             const std::string& safetyLine, const ShownRecord& shown) {
+  if (!IsShown(programPath, target, shown)) return WriteResult::NoRecordShown;
   const RewriteLock lock(programPath);
   std::optional<DatabaseFile> file;
   if (!lock.Held()) return WriteResult::Failed;
@@ -118,6 +123,7 @@ WriteResult OverwriteRecord(std::string_view programPath, int target, const Chem
 }
 
 WriteResult DeleteRecord(std::string_view programPath, int target, const ShownRecord& shown) {
+  if (!IsShown(programPath, target, shown)) return WriteResult::NoRecordShown;
   const RewriteLock lock(programPath);
   std::optional<DatabaseFile> file;
   if (!lock.Held()) return WriteResult::Failed;

@@ -29,6 +29,7 @@ enum class WriteResult {
   Written,
   Failed,            // the file cannot be read or written, or holds no such record: it is as it was
   ChangedElsewhere,  // the file no longer holds the record shown: it is as it was
+  NoRecordShown,     // an overwrite or delete of a record the window does not show: nothing is written
 };
 
 // Stores a new record (lines 2 and up) in front of record target; a target past the last record
@@ -36,9 +37,11 @@ enum class WriteResult {
 WriteResult StoreRecord(std::string_view programPath, int& target, const std::vector<std::string>& lines,
                         const ShownRecord& shown);
 
-// Lays the window's lines of the buffer and line 199 over record target.
+// Lays the window's lines of the buffer and line 199 over record target, which must be the record
+// shown.
 WriteResult OverwriteRecord(std::string_view programPath, int target, const ChemDbRecordBuffer& record,
                             const std::string& safetyLine, const ShownRecord& shown);
 
-// Deletes record target. A file left without a record holds one empty record of 200 lines.
+// Deletes record target, which must be the record shown. A file left without a record holds one
+// empty record of 200 lines.
 WriteResult DeleteRecord(std::string_view programPath, int target, const ShownRecord& shown);

@@ -436,6 +436,30 @@ TEST_F(DatabaseWindowSession, AFifoInAFilesPlaceIsNamedAndNotWaitedFor) {
             ItemsLine(NameSearchComboId, "NATRIUMKLORID\\tSALPETERSYRE FORTYNNET\\tVANN\\tVANN"));
 }
 
+// A file that cannot be read when a step reaches it (a folder now stands in its place) is named
+// once, and the step goes on past it.
+TEST_F(DatabaseWindowSession, AFileThatCannotBeReadDuringAStepIsNamed) {
+  const fs::path second = folder.Path() / DatabaseFolder / "second047.dat";
+  const std::string mark = folder.Path().string() + "-mark-";
+  std::thread swap([&] {
+    while (!fs::exists(mark + "open")) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    fs::remove(second);
+    fs::create_directory(second);
+    std::ofstream(mark + "swapped") << "";
+  });
+  const SessionResult result = Run("signal " + mark + "open\nwait " + mark + "swapped\n" + Shown() +
+                                   Click(NextFileId) + Shown() + Click(NextFileId) + Shown());
+  swap.join();
+  fs::remove(mark + "open");
+  fs::remove(mark + "swapped");
+  ASSERT_EQ(MessageCount(result, "DATABASEFIL MANGLER"), 1);
+  EXPECT_NE(result.LinesStartingWith("messagebox: TAVRIN: DATABASEFIL MANGLER").front().find(
+                "dats\\datfiles\\kjemikal\\second047.dat"),
+            std::string::npos);
+  EXPECT_EQ(Texts(result, NameFieldId3), (std::vector<std::string>{"VANN", "VANN", "VANN"}));
+  EXPECT_EQ(Texts(result, FileNameFieldId), (std::vector<std::string>{"first047", "first047", "first047"}));
+}
+
 // A NUL byte inside a line is dropped, as in every other table: the name keeps its letters after
 // it in the list, the field and a search, and an overwrite stores it whole.
 TEST_F(DatabaseWindowSession, ANulByteInsideALineIsDroppedAndTheRestKept) {

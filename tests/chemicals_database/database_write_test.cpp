@@ -294,8 +294,8 @@ TEST_F(DatabaseWrite, OverwriteAndDeleteNeedARecord) {
   WriteFile("dats/empty.dat", "\\\n");
   ChemDbResetCursor();
   ChemDbState.RecordIndex = 1;  // the closing line of an empty file, as the step to a file shows it
-  EXPECT_EQ(ChemDbRun("", "c"), ChemDbWriteFailed);
-  EXPECT_EQ(ChemDbRun("", "d"), ChemDbWriteFailed);
+  EXPECT_EQ(ChemDbRun("", "c"), ChemDbNoRecordShown);
+  EXPECT_EQ(ChemDbRun("", "d"), ChemDbNoRecordShown);
   EXPECT_EQ(ReadFile("dats/empty.dat"), "\\\n");
   ChemDbRecord.Clear();
   SafetyDataText.clear();

@@ -26,6 +26,8 @@ struct Settings {
   long faultAt = 0;
   bool persists = false;
   char report[PATH_MAX] = {};
+  char readFaultFrom[PATH_MAX] = {};
+  char readFaultUntil[PATH_MAX] = {};
 };
 
 void CopyVariable(const char* name, char (&into)[PATH_MAX]) {
@@ -44,6 +46,8 @@ const Settings& Watched() {
     const char* persists = std::getenv(FaultPersistsVariable);
     read.persists = persists != nullptr && std::strcmp(persists, "1") == 0;
     CopyVariable(FaultReportVariable, read.report);
+    CopyVariable(ReadFaultFromVariable, read.readFaultFrom);
+    CopyVariable(ReadFaultUntilVariable, read.readFaultUntil);
     return read;
   }();
   return settings;
@@ -57,6 +61,13 @@ Function* Real(const char* name) {
 }
 
 bool Watching() { return Watched().folderLength > 0 && Watched().faultAt > 0; }
+
+// Whether opens for reading fail now: the first file exists and the second not yet.
+bool ReadsFailing() {
+  const Settings& settings = Watched();
+  return settings.folderLength > 0 && settings.readFaultFrom[0] != '\0' && access(settings.readFaultFrom, F_OK) == 0 &&
+         (settings.readFaultUntil[0] == '\0' || access(settings.readFaultUntil, F_OK) != 0);
+}
 
 bool InFolder(std::string_view path) {
   const std::string_view folder(Watched().folder, Watched().folderLength);
@@ -92,7 +103,7 @@ void LoseWrittenData(int descriptor) {
 // Whether a path, relative to the folder `base` names (AT_FDCWD: the current folder), lies in the
 // watched folder; the folder that holds it is resolved, the name itself need not exist.
 bool PathInFolder(int base, const char* path) {
-  if (!Watching() || path == nullptr) return false;
+  if (Watched().folderLength == 0 || path == nullptr) return false;
   std::string full = path;
   if (full.empty() || full.front() != '/') {
     std::string from;
@@ -151,8 +162,23 @@ mode_t ModeArgument(int flags, va_list arguments) {
 using OpenAtFunction = int(int, const char*, int, ...);
 
 int OpenAt(const char* call, OpenAtFunction* real, int base, const char* path, int flags, mode_t mode) {
-  if (OpensForWriting(flags) && PathInFolder(base, path) && Fails(call)) return Failed<int>(ENOSPC);
+  if (OpensForWriting(flags)) {
+    if (Watching() && PathInFolder(base, path) && Fails(call)) return Failed<int>(ENOSPC);
+  } else if (ReadsFailing() && PathInFolder(base, path)) {
+    return Failed<int>(EACCES);
+  }
   return real(base, path, flags, mode);
+}
+
+using OpenStreamFunction = FILE*(const char*, const char*);
+
+FILE* OpenStream(OpenStreamFunction* real, const char* path, const char* mode) {
+  const bool reading = mode != nullptr && std::strpbrk(mode, "wa+") == nullptr;
+  if (reading && ReadsFailing() && PathInFolder(AT_FDCWD, path)) {
+    errno = EACCES;
+    return nullptr;
+  }
+  return real(path, mode);
 }
 
 }  // namespace
@@ -245,20 +271,30 @@ int openat64(int base, const char* path, int flags, ...) {
   return OpenAt("openat64", real, base, path, flags, mode);
 }
 
+FILE* fopen(const char* path, const char* mode) {
+  static auto* const real = Real<OpenStreamFunction>("fopen");
+  return OpenStream(real, path, mode);
+}
+
+FILE* fopen64(const char* path, const char* mode) {
+  static auto* const real = Real<OpenStreamFunction>("fopen64");
+  return OpenStream(real, path, mode);
+}
+
 int rename(const char* from, const char* to) noexcept {
-  if ((PathInFolder(AT_FDCWD, from) || PathInFolder(AT_FDCWD, to)) && Fails("rename")) return Failed<int>(EIO);
+  if (Watching() && (PathInFolder(AT_FDCWD, from) || PathInFolder(AT_FDCWD, to)) && Fails("rename")) return Failed<int>(EIO);
   static auto* const real = Real<int(const char*, const char*)>("rename");
   return real(from, to);
 }
 
 int renameat(int fromBase, const char* from, int toBase, const char* to) noexcept {
-  if ((PathInFolder(fromBase, from) || PathInFolder(toBase, to)) && Fails("renameat")) return Failed<int>(EIO);
+  if (Watching() && (PathInFolder(fromBase, from) || PathInFolder(toBase, to)) && Fails("renameat")) return Failed<int>(EIO);
   static auto* const real = Real<int(int, const char*, int, const char*)>("renameat");
   return real(fromBase, from, toBase, to);
 }
 
 int renameat2(int fromBase, const char* from, int toBase, const char* to, unsigned int flags) noexcept {
-  if ((PathInFolder(fromBase, from) || PathInFolder(toBase, to)) && Fails("renameat2")) return Failed<int>(EIO);
+  if (Watching() && (PathInFolder(fromBase, from) || PathInFolder(toBase, to)) && Fails("renameat2")) return Failed<int>(EIO);
   static auto* const real = Real<int(int, const char*, int, const char*, unsigned int)>("renameat2");
   return real(fromBase, from, toBase, to, flags);
 }

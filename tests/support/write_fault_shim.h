@@ -8,6 +8,11 @@
 // close failed loses what was written to it (it is emptied), and a failing close still closes. The
 // descriptor of a folder counts for its fsync only. Writes that stdio buffers reach the system inside
 // the C library, out of the shim's sight; the program writes its tables through descriptors.
+//
+// Reading can fail too, for a while: from the moment the file ReadFaultFromVariable names exists
+// until the file ReadFaultUntilVariable names exists, every open of a file in the folder for
+// reading (open, openat, fopen) fails with EACCES, as when a permission changes for a moment. A
+// scripted session makes these files with its "signal" step around the steps that are to fail.
 
 // The folder whose files the shim watches, as an absolute path without symbolic links.
 inline constexpr const char* FaultFolderVariable = "WRITE_FAULT_FOLDER";
@@ -17,3 +22,6 @@ inline constexpr const char* FaultAtVariable = "WRITE_FAULT_AT";
 inline constexpr const char* FaultPersistsVariable = "WRITE_FAULT_PERSISTS";
 // A file outside the folder to which each failed call adds a line: its number and its name.
 inline constexpr const char* FaultReportVariable = "WRITE_FAULT_REPORT";
+// Files whose existence starts and ends the time in which opens for reading fail.
+inline constexpr const char* ReadFaultFromVariable = "READ_FAULT_FROM";
+inline constexpr const char* ReadFaultUntilVariable = "READ_FAULT_UNTIL";
