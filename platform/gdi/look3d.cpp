@@ -180,12 +180,32 @@ void DrawFaceText(CDC& dc, const std::string& text, RECT rect, UINT format, bool
 
 namespace {
 
+// The focus mark of a push button: around its text with a pixel of room, within the face and at
+// most the bevel's inner line, so that it does not run through the text; a button without text
+// marks its face.
+RECT PushButtonFocusRing(CDC& dc, const RECT& face, const std::string& text) {
+  RECT ring = face;
+  InflateRect(&ring, -1, -1);
+  if (text.empty()) return ring;
+  RECT extent = face;
+  dc.DrawText(text, &extent, DT_CALCRECT | DT_SINGLELINE);
+  const int width = extent.right - extent.left;
+  const int height = extent.bottom - extent.top;
+  const int left = face.left + (face.right - face.left - width) / 2;
+  const int top = face.top + (face.bottom - face.top - height) / 2;
+  const RECT around{left - 2, top - 1, left + width + 2, top + height + 1};
+  // Where the text fills the face, the mark may take the bevel's inner line rather than the text.
+  RECT room = face;
+  InflateRect(&room, 1, 1);
+  IntersectRect(&ring, &around, &room);
+  return ring;
+}
+
 void DrawPushButton(CDC& dc, const RECT& rect, const std::string& text, const ButtonLook& look) {
   const RECT face = DrawButtonFrame(dc, rect, look.pressed, look.isDefault);
   DrawFaceText(dc, text, face, DT_CENTER | DT_VCENTER | DT_SINGLELINE, look.disabled);
   if (look.focused) {
-    RECT ring = face;
-    InflateRect(&ring, -1, -1);
+    const RECT ring = PushButtonFocusRing(dc, face, text);
     dc.DrawFocusRect(&ring);
   }
 }

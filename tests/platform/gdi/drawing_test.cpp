@@ -119,6 +119,48 @@ TEST(Bevel, ButtonsAreDrawnInTheWholeStateGivenInOneCall) {
   }
 }
 
+// The focus mark of a push button (the pixels a focused drawing changes) stays inside the button's
+// outline and touches no pixel of its text, also where the text fills the face: the MS editor's
+// "Fjerne tekstfeltinnhold" (79 x 12 dialog units), a small "Lukk", and a roomy one.
+TEST(Bevel, APushButtonsFocusMarkStaysClearOfItsText) {
+  struct Case {
+    const char* text;
+    int width;
+    int height;
+    int fontHeight;
+  };
+  const Case cases[] = {
+      {"Fjerne tekstfeltinnhold", 138, 19, -11}, {"Fjerne tekstfeltinnhold", 138, 19, -12},
+      {"Lukk", 40, 16, -11},                     {"Lukk", 80, 26, -11},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(std::string(test.text) + " " + std::to_string(test.width) + "x" + std::to_string(test.height));
+    CFont font;
+    font.CreateFont(test.fontHeight, 0, 0, 0, FW_NORMAL, 0, 0, 0, ANSI_CHARSET, 0, 0, 0, 0, "Helv");
+    Canvas plain(test.width, test.height);
+    Canvas focused(test.width, test.height);
+    plain.dc.SelectObject(&font);
+    focused.dc.SelectObject(&font);
+    const RECT rect{0, 0, test.width, test.height};
+    look3d::DrawButton(plain.dc, rect, test.text, {look3d::ButtonKind::Push});
+    look3d::DrawButton(focused.dc, rect, test.text, {look3d::ButtonKind::Push, false, false, true});
+    int ring = 0;
+    for (int y = 0; y < test.height; ++y) {
+      for (int x = 0; x < test.width; ++x) {
+        if (plain.At(x, y) == focused.At(x, y)) continue;
+        ++ring;
+        EXPECT_TRUE(x > 0 && y > 0 && x < test.width - 1 && y < test.height - 1) << x << "," << y;
+        const bool textPixel = x > 2 && y > 2 && x < test.width - 3 && y < test.height - 3 &&
+                               plain.At(x, y) != look3d::Face;
+        EXPECT_FALSE(textPixel) << "the mark on the text at " << x << "," << y;
+      }
+    }
+    EXPECT_GT(ring, 0);
+    plain.dc.SelectStockObject(SYSTEM_FONT);
+    focused.dc.SelectStockObject(SYSTEM_FONT);
+  }
+}
+
 TEST(Shapes, RectangleOutlinesWithThePenAndFillsWithTheBrush) {
   Canvas canvas(7, 6);
   CBrush red(Red);
