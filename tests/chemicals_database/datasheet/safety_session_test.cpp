@@ -204,4 +204,44 @@ TEST_F(SafetySession, LageWritesThePagesOnlyWhenTheUserSaysYes) {
   EXPECT_NE(text.str().find("htmutil/C.png"), std::string::npos);
 }
 
+// The shipped database with the shipped class lists: a chemical's sheet shows its classification and
+// selects its pictograms in the class lists, and its page shows their pictures.
+class ShippedSafetySession : public ::testing::Test {
+ protected:
+  ShippedSafetySession() {
+    const fs::path source = fs::path(TAVRIN_SOURCE_DIR) / "dats";
+    fs::create_directories(folder.Path() / "dats" / "datfiles");
+    fs::copy_file(source / "opendats.dat", folder.Path() / "dats" / "opendats.dat");
+    for (const char* shipped : {"kjemikal", "fastedit"})
+      fs::copy(source / "datfiles" / shipped, folder.Path() / "dats" / "datfiles" / shipped);
+  }
+
+  WorkingFolder folder;
+};
+
+TEST_F(ShippedSafetySession, MethanolShowsItsClassificationAndItsPictograms) {
+  folder.WriteSettings(SettingsText("47", "2"));
+  const SessionResult result =
+      RunSession(folder.Path(), Type(NameSearchComboId, "METANOL") + Click(SearchFromStartId) +
+                                    Click(ShowSafetySheetButtonId) + Text(RiskPhrasesFieldId) + Text(HealthClassListId) +
+                                    Text(FireClassListId) + Text(EnvironmentClassListId) + Click(SheetCloseId) +
+                                    Type(HtmNameFieldId, "metanol") + "answer yes\n" + Click(WriteHtmId));
+  ASSERT_EQ(result.exitCode, 0);
+  EXPECT_TRUE(result.LinesStartingWith("error:").empty());
+  EXPECT_EQ(result.Count(TextLine(RiskPhrasesFieldId,
+                                  "Varselord: Fare\\nFarepiktogrammer: GHS02 Flamme, GHS06 D\xC3\xB8" "dningehode, GHS08 "
+                                  "Helsefare\\nH225 Meget brannfarlig v\xC3\xA6ske og damp.\\nH301 Giftig ved svelging."
+                                  "\\nH311 Giftig ved hudkontakt.\\nH331 Giftig ved inn\xC3\xA5nding.\\nH370 "
+                                  "For\xC3\xA5rsaker organskader.")),
+            1);
+  EXPECT_EQ(result.Count(TextLine(HealthClassListId, "G6-GHS06 D\xC3\xB8" "dningehode: akutt giftig")), 1);
+  EXPECT_EQ(result.Count(TextLine(FireClassListId, "G2-GHS02 Flamme: brannfarlig")), 1);
+  EXPECT_EQ(result.Count(TextLine(EnvironmentClassListId, "Ingen")), 1);
+  std::ifstream page(folder.Path() / "dats" / "htmfiles" / "metanol.htm", std::ios::binary);
+  std::ostringstream text;
+  text << page.rdbuf();
+  EXPECT_NE(text.str().find("SRC=\"htmutil/G6.png\"><IMG WIDTH=\"64\" HEIGHT=\"75\" SRC=\"htmutil/G2.png\">"),
+            std::string::npos);
+}
+
 }  // namespace
