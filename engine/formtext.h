@@ -39,6 +39,7 @@ inline constexpr ErrorCode IntegerArgumentLimitError = 24;
 inline constexpr ErrorCode TooManyCombinedElementsError = 25;
 inline constexpr ErrorCode ElementOnOneSideError = 26;
 inline constexpr ErrorCode NoBalanceSolutionError = 27;
+inline constexpr ErrorCode CoefficientsNotFixedError = 28;
 inline constexpr ErrorCode TooManySpeciesError = 31;
 inline constexpr ErrorCode TooManyGroupsError = 32;
 inline constexpr ErrorCode IntegerArgumentError = 33;

@@ -76,6 +76,7 @@ inline constexpr int EquationTextTooLong = 3;
 inline constexpr int EquationMissingOrWrong = 4;  // empty, a formula error, or no arrow
 inline constexpr int EquationNoSolution = 5;
 inline constexpr int EquationTooManySpecies = 6;
+inline constexpr int EquationCoefficientsNotFixed = 7;  // a sum of independent reactions
 inline constexpr int EquationTooManyGroups = 8;
 inline constexpr int EquationTwoArrows = 9;
 inline constexpr int EquationUnbalancedBrackets = 22;
@@ -98,11 +99,19 @@ int ParseEquation(std::string& text, int& reactants, std::vector<std::string>& p
 // the value. balMin, balMid and balMax bound the group multipliers. Returns 0;
 // 1 or 2 an element on the reactant or product side only; 3 a species, name
 // or balanced equation too long; 4 empty equation, formula error or no arrow;
-// 5 no solution; 6 more than 12 species; 8 more than 8 groups; 9, 22, 23 parse
-// errors. ErrorText holds the line of every failure; equation and table are
+// 5 no solution; 6 more than 12 species; 7 the species make more than one
+// independent reaction, so atoms and charge do not fix the coefficients; 8 more
+// than 8 groups; 9, 22, 23 parse errors. ErrorText holds the line of every failure; equation and table are
 // changed only on success.
 int BalanceEquation(std::int8_t mode, int& enthalpyMissing, int& entropyMissing, int thermo, int balMin, int balMid,
                     int balMax, double& dH, double& dS, std::string& equation, std::string& table);
+
+// The equation with the whole-number coefficients written in front of its species
+// ("O3+2H++2e->O2+H2O", the arrow '>' or '='), checked and written as BalanceEquation writes it ("O3 + 2H+ + 2e- = O2 +
+// H2O"), for a half reaction whose species alone leave its coefficients free. Returns 0; 5 with
+// code 27 when the written coefficients do not balance every element and the charge, or are no
+// whole numbers; the codes of BalanceEquation's checks of the text. Changed only on success.
+int WriteBalancedAsWritten(std::string& equation);
 
 // The same for at most 6 species and 4 groups, writing "+" and "=" without blanks.
 int BalanceEquationSix(std::int8_t mode, int& enthalpyMissing, int& entropyMissing, int thermo, int balMin, int balMid,

@@ -160,6 +160,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     case 4:
     case 5:
     case 6:
+    case 7:
     case 8:
     case 9:
     case 22:

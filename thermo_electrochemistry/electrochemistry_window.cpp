@@ -104,6 +104,32 @@ int ReadSolverFields(const CWnd& dialog, std::initializer_list<SolverField*> fie
   return status;
 }
 
+// Balances the reaction in place from its species alone. A single half reaction whose species leave
+// its coefficients free (O3 + 2H+ + 2e- > O2 + H2O beside 2O3 > 3O2) keeps the coefficients it is
+// written with, where they balance.
+bool BalanceCellReaction(std::string& reaction, bool halfReactionWithElectrons) {
+  std::string written = reaction;
+  EquationSpeciesOnly(reaction);
+  RemoveBlanks(reaction);
+  int enthalpyMissing = 0;
+  int entropyMissing = 0;
+  double enthalpy = 0;
+  double entropy = 0;
+  std::string table;
+  int code = BalanceEquation(BalanceParserMode, enthalpyMissing, entropyMissing, NoThermochemicalSums, BalMin, BalMid,
+                             BalMax, enthalpy, entropy, reaction, table);
+  if (code == EquationCoefficientsNotFixed && halfReactionWithElectrons) {
+    const std::string notFixed = ErrorText;
+    RemoveBlanks(written);
+    code = WriteBalancedAsWritten(written);
+    if (code == EquationBalanced)
+      reaction = written;
+    else
+      ErrorText = notFixed;
+  }
+  return code == EquationBalanced;
+}
+
 }  // namespace
 
 void Cwm_REDOKSBaseDlg::ApplyTemplateSetup() {
@@ -315,15 +341,7 @@ void Cwm_REDOKSDlg::CalculateCellReaction() {
   RemoveBlanks(reaction);
 
   ErrorText.clear();
-  int enthalpyMissing = 0;
-  int entropyMissing = 0;
-  double enthalpy = 0;
-  double entropy = 0;
-  std::string table;
-  EquationSpeciesOnly(reaction);
-  RemoveBlanks(reaction);
-  bool failed = BalanceEquation(BalanceParserMode, enthalpyMissing, entropyMissing, NoThermochemicalSums, BalMin,
-                                BalMid, BalMax, enthalpy, entropy, reaction, table) != EquationBalanced;
+  bool failed = !BalanceCellReaction(reaction, halfReactionWithElectrons);
   if (!failed) {
     int nothingLeft = 0;
     if (HasOption(RedoxBalanceOptions, SecondBit)) nothingLeft = SimplifyEquationWithWater(reaction);
@@ -332,13 +350,7 @@ void Cwm_REDOKSDlg::CalculateCellReaction() {
       FormatErrorText(SpeciesRemovedError, "");
       failed = true;
     } else {
-      EquationSpeciesOnly(reaction);
-      enthalpyMissing = entropyMissing = 0;
-      enthalpy = entropy = 0;
-      table.clear();
-      RemoveBlanks(reaction);
-      failed = BalanceEquation(BalanceParserMode, enthalpyMissing, entropyMissing, NoThermochemicalSums, BalMin, BalMid,
-                               BalMax, enthalpy, entropy, reaction, table) != EquationBalanced;
+      failed = !BalanceCellReaction(reaction, halfReactionWithElectrons);
       if (!failed) SetDlgItemText(CellReactionId, reaction.c_str());
     }
   }

@@ -12,7 +12,9 @@ namespace {
 
 // The examples of the balancing window and engine, redox equations, and
 // equations of eight groups that have no solution (a charge that nothing
-// balances, so one species must have the coefficient 0).
+// balances, so one species must have the coefficient 0). BalanceEquation
+// refuses those before its search, as their species leave several reactions
+// free; the search benchmarks still walk them.
 const std::vector<std::string> Corpus = {
     "FeS2+O2>Fe3O4+SO2",
     "2gC3H8+O2>CO2+H2O",

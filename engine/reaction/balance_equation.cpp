@@ -1,5 +1,8 @@
 #include <algorithm>
 #include <climits>
+#include <set>
+#include <string>
+#include <utility>
 
 #include "engine/reaction/balance_groups.h"
 #include "engine/reaction/balance_output.h"
@@ -40,6 +43,23 @@ bool Coefficients(const BalanceGroups& groups, const std::vector<int>& multiplie
   return true;
 }
 
+// How many independent reactions the species make: the dimension of the solutions of the element
+// and charge balance. A species written twice counts once, as only its net amount balances; that
+// is how the electrochemistry window's joined half reactions hold H+ or H2O on both sides.
+int IndependentReactions(const PreparedEquation& prepared, const BalanceGroups& groups) {
+  std::set<std::pair<std::string, std::string>> seen;
+  std::vector<std::size_t> distinct;
+  for (std::size_t i = 0; i < prepared.species.size(); ++i)
+    if (seen.emplace(prepared.species[i].text, prepared.species[i].phase).second) distinct.push_back(i);
+  std::vector<std::vector<exact::Int>> rows;
+  for (const auto& speciesRow : groups.speciesRows) {
+    std::vector<exact::Int> row;
+    for (std::size_t i : distinct) row.push_back(speciesRow[i]);
+    rows.push_back(std::move(row));
+  }
+  return balance::KernelDimension(rows, static_cast<int>(distinct.size()));
+}
+
 int Balance(const EquationLimits& limits, std::int8_t mode, int& enthalpyMissing, int& entropyMissing, int thermo,
             int balMin, int balMid, int balMax, double& dH, double& dS, std::string& equation, std::string& table) {
   if (equation.size() > EquationTextLimit) {
@@ -57,6 +77,15 @@ int Balance(const EquationLimits& limits, std::int8_t mode, int& enthalpyMissing
   // bound is above it, and every point is at or below 0 when it is not. So the
   // answer is known without a search over a box that may be vast.
   if (groups.problem.lowest < 1) return NoSolution();
+  // Where atoms and charge leave more than one reaction free, any set of coefficients would be one
+  // arbitrary mixture of them: none is given. Counts too large to count the reactions exactly are
+  // left to the search, which reports them by its own limits.
+  try {
+    if (IndependentReactions(prepared, groups) > 1) {
+      FormatErrorText(CoefficientsNotFixedError, "");
+      return EquationCoefficientsNotFixed;
+    }
+  } catch (const exact::Overflow&) {}
   const auto multipliers = balance::FirstSolutionInBox(groups.problem);
   if (!multipliers) return NoSolution();
   for (int multiplier : *multipliers)

@@ -65,22 +65,28 @@ struct LatticeBasis {
   std::vector<int> pivots;
 };
 
-LatticeBasis KernelBasis(const SearchProblem& problem) {
-  const std::size_t n = static_cast<std::size_t>(problem.positions);
-  const std::size_t rowCount = problem.rows.size();
+// A basis of the integer solutions of rows, in no particular form.
+std::vector<Vector> KernelVectors(const std::vector<Vector>& rows, std::size_t n) {
+  const std::size_t rowCount = rows.size();
   // Each column holds its row entries followed by its part of the unimodular transform.
   std::vector<Vector> columns(n, Vector(rowCount + n, 0));
   for (std::size_t j = 0; j < n; ++j) {
-    for (std::size_t i = 0; i < rowCount; ++i) columns[j][i] = problem.rows[i][j];
+    for (std::size_t i = 0; i < rowCount; ++i) columns[j][i] = rows[i][j];
     columns[j][rowCount + j] = 1;
   }
   std::size_t next = 0;
   for (std::size_t i = 0; i < rowCount && next < n; ++i)
     if (ClearIndex(columns, next, i)) ++next;
-
-  LatticeBasis basis;
+  std::vector<Vector> vectors;
   for (std::size_t j = next; j < n; ++j)
-    basis.vectors.emplace_back(columns[j].begin() + static_cast<std::ptrdiff_t>(rowCount), columns[j].end());
+    vectors.emplace_back(columns[j].begin() + static_cast<std::ptrdiff_t>(rowCount), columns[j].end());
+  return vectors;
+}
+
+LatticeBasis KernelBasis(const SearchProblem& problem) {
+  const std::size_t n = static_cast<std::size_t>(problem.positions);
+  LatticeBasis basis;
+  basis.vectors = KernelVectors(problem.rows, n);
 
   std::size_t done = 0;
   for (std::size_t position = 0; position < n && done < basis.vectors.size(); ++position) {
@@ -317,6 +323,10 @@ long double BoxPoints(const SearchProblem& problem) {
 }
 
 }  // namespace
+
+int KernelDimension(const std::vector<std::vector<exact::Int>>& rows, int columns) {
+  return static_cast<int>(KernelVectors(rows, static_cast<std::size_t>(columns)).size());
+}
 
 std::optional<std::vector<int>> FirstSolutionInBox(const SearchProblem& problem) {
   if (problem.positions <= 0 || problem.lowest > problem.highest) return std::nullopt;

@@ -58,6 +58,10 @@ bool RowsBalance(const std::vector<std::vector<exact::Int>>& rows, const std::ve
   }
 }
 
+// The dimension of the integer solutions of rows over that many columns: how many unknowns the rows
+// leave free. Throws exact::Overflow where the elimination leaves exact arithmetic.
+int KernelDimension(const std::vector<std::vector<exact::Int>>& rows, int columns);
+
 // The multipliers by search position, or empty when the box holds no solution.
 std::optional<std::vector<int>> FirstSolutionInBox(const SearchProblem& problem);
 

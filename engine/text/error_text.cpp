@@ -19,7 +19,7 @@ struct ErrorEntry {
   const char* englishAfterDetail;
 };
 
-constexpr std::array<ErrorEntry, 46> ErrorEntries = {{
+constexpr std::array<ErrorEntry, 47> ErrorEntries = {{
     {1, false, "Feilplasserte eller ulovlige symboler/tegn i formel ", "",
      "Misplaced or illegal symbol(s)/token(s) in formula ", ""},
     {2, false, "Isotopfeil: Ukjent el. ustabil isotop i formel", "", "Unknown or unstable isotope in formula", ""},
@@ -54,6 +54,8 @@ constexpr std::array<ErrorEntry, 46> ErrorEntries = {{
     {26, true, "Mangler '", "' paa en av sidene i ligning", "Missing '", "' in one side of expr."},
     {27, false, "Problem skyldes:Iterativ grense, flyttall el. uloselig ligning", "",
      "Problem caused by:Iterative limit, real numbers or unsolvable problem", ""},
+    {28, false, "Uavhengige reaksjoner, ubestemt av atomer/ladning: balanser hver for seg", "",
+     "Sum of independent reactions, not fixed by atoms/charge: balance each apart", ""},
     {31, false, "Ant. forbindelser overskrider pre-definert grense", "", "Number of species exeed solvable limit", ""},
     {32, false, "Ant. grupper overskrider pre-definert grense", "", "Number of groups exeed solvable limit", ""},
     {33, false, "Argument krever heltall", "", "Argument must be an integer", ""},

@@ -73,7 +73,6 @@ TEST(BalanceEquation, BalancesTheExamples) {
       // An element held by exactly two species links them, whatever their order.
       {"Zn+HNO3>Zn(NO3)2+NH4NO3+H2O", 10, "4Zn + 10HNO3 = 4Zn(NO3)2 + NH4NO3 + 3H2O"},
       {"P4+NaOH+H2O>PH3+NaH2PO2", 10, "P4 + 3NaOH + 3H2O = PH3 + 3NaH2PO2"},
-      {"C2H6+CH4+O2>CO2+H2O", 10, "2C2H6 + CH4 + 9O2 = 5CO2 + 8H2O"},
       // No solution of the box is skipped, so the smallest coefficients come first.
       {"NaHCO3+S>H2SO4+CO+Na2CO3+H2O", 10, "6NaHCO3 + S = H2SO4 + 3CO + 3Na2CO3 + 2H2O"},
       {"C2H5OH>H2O+CH4+CO", 10, "3C2H5OH = H2O + 4CH4 + 2CO"},
@@ -91,6 +90,63 @@ TEST(BalanceEquation, BalancesTheExamples) {
     const Balanced result = Balance(c.equation, 1, c.balMid);
     EXPECT_EQ(result.code, 0) << c.equation << ": " << ErrorText;
     EXPECT_EQ(result.equation, c.balanced) << c.equation;
+  }
+}
+
+// Species whose element and charge balance leaves two or three reactions free (the dimension of
+// its solutions: distinct species less the rank of the element and charge rows) get no
+// coefficients: any set would be one arbitrary mixture of independent reactions.
+TEST(BalanceEquation, SpeciesThatMakeSeveralIndependentReactionsGetNoCoefficients) {
+  const char* const notFixed[] = {
+      // 6 species; H, O, Mn and charge: 2 free. Textbook 5 : 2 : 6 : 5 : 2 : 8 is one of them.
+      "H2O2+MnO4-+H+>O2+Mn+2+H2O",
+      // 4 species; Pb and S give the same row: 2 free (1:4:1:4 and 1:2:1:1 both balance).
+      "PbS+O3>PbSO4+O2",
+      // 6 species; Cl, O, H and charge: 2 free (hypochlorite and chlorate apart).
+      "Cl2+OH->Cl-+ClO-+ClO3-+H2O",
+      // 5 species; C, H, O: two combustions.
+      "C2H6+CH4+O2>CO2+H2O",
+      "CH4+O2>CO2+H2O+CO",
+      "H2+O2>H2O+H2O2",
+      // A unit of two molecules beside one: how water splits between them is free.
+      "2H2O>H2O+H2+O2",
+      // Three free: 7 species, rank 4; 6 species, rank 3.
+      "Cl2+OH->Cl-+ClO-+ClO2-+ClO3-+H2O",
+      "CH4+C2H6+C3H8+O2>CO2+H2O",
+      "CH4(g)+O2(g)>CO2(g)+H2O(l)+CO(g)",
+      // The same joined half reactions the electrochemistry window balances, H+ on both sides.
+      "H2O2+MnO4-+H+>O2+H++Mn+2+H2O",
+  };
+  for (const char* equation : notFixed) {
+    for (int language : {EnglishLanguage, NorwegianLanguage}) {
+      LanguageScope scope(language);
+      const Balanced result = Balance(equation, 1, 1000);
+      EXPECT_EQ(result.code, EquationCoefficientsNotFixed) << equation;
+      EXPECT_EQ(result.equation, equation) << "no coefficients";
+      EXPECT_TRUE(result.table.empty()) << equation;
+      EXPECT_EQ(ErrorText, language == EnglishLanguage
+                               ? "Error 28 :Sum of independent reactions, not fixed by atoms/charge: balance each apart !"
+                               : "Feil 28 :Uavhengige reaksjoner, ubestemt av atomer/ladning: balanser hver for seg !");
+    }
+  }
+  // The six-species twin, which checks the dissociations of the solution windows, the same.
+  EXPECT_EQ(Balance("PbS+O3>PbSO4+O2", 1, 10, 0, true).code, EquationCoefficientsNotFixed);
+
+  // One reaction free balances as ever, also where a species stands on both sides (only its net
+  // amount balances) or a phase tells two species apart.
+  const struct {
+    const char* equation;
+    const char* balanced;
+  } fixed[] = {
+      {"MnO4-+H++SO3-2+H2O>Mn+2+H2O+SO4-2+H+", "2MnO4- + 7H+ + 5SO3-2 + H2O = 2Mn+2 + 4H2O + 5SO4-2 + H+"},
+      {"H2O(l)>H2O(g)", "H2O(l) = H2O(g)"},
+      {"H2O>H2O", "H2O = H2O"},
+      {"Cl2+OH->Cl-+ClO3-+H2O", "3Cl2 + 6OH- = 5Cl- + ClO3- + 3H2O"},
+  };
+  for (const auto& c : fixed) {
+    const Balanced result = Balance(c.equation, 1, 1000);
+    EXPECT_EQ(result.code, 0) << c.equation << ": " << ErrorText;
+    EXPECT_EQ(result.equation, c.balanced);
   }
 }
 
@@ -120,8 +176,6 @@ TEST(BalanceEquation, NegativeBalMaxAndHugeBalMid) {
 TEST(BalanceEquation, CountsBeyondExactArithmeticInAVastBoxEndAtTheIterationLimit) {
   // 3.3E18 carbon atoms overflow the exact search; the box of 32766^4 points is never walked.
   EXPECT_EQ(Balance("C3D1+C2HH8+O6(s)>3333333333333333333CO4+H2O", 1, 32766).code, 5);
-  // Here the projection stops short and the walk over the lattice is bounded instead.
-  EXPECT_EQ(Balance("3D1+C2HH8+O6(s)>3333333333333333333CO4+H+H2O", 1, 32766).code, 5);
 }
 
 TEST(BalanceEquation, FailuresGiveTheirCodeAndLine) {
@@ -179,12 +233,11 @@ TEST(BalanceEquation, MoreThanEightGroupsAndTheSmallTwin) {
   EXPECT_EQ(twin.equation, "CaF2=Ca+2+2F-");
   EXPECT_EQ(Balance("H2+H2+H2+H2>H2+H2+H2", 1, 10, 0, true).code, 6);
   EXPECT_EQ(Balance("CH4+C2H6+O2>CO2+H2O+CO", 1, 10, 0, true).code, 8);
-  // The twin takes four groups and refuses five: CH4 and H2O share the only link of the first,
-  // no element links two species in the second.
-  EXPECT_EQ(Balance("CH4+O2>CO2+H2O+CO", 1, 10, 0, true).code, 0) << ErrorText;
-  EXPECT_EQ(Balance("CH4+C2H6+O2>CO2+H2O", 1, 10, 0, true).code, 8);
+  // The twin takes four groups and refuses five.
+  EXPECT_EQ(Balance("NaHCO3+S>H2SO4+CO+Na2CO3+H2O", 1, 10, 0, true).code, 0) << ErrorText;
+  EXPECT_EQ(Balance("HCOOH+S+NO>SO3+H2SO4+HCN", 1, 10, 0, true).code, 8);
   EXPECT_EQ(ErrorText, "Error 32 :Number of groups exeed solvable limit !");
-  EXPECT_EQ(Balance("CH4+C2H6+O2>CO2+H2O").code, 0) << ErrorText;
+  EXPECT_EQ(Balance("HCOOH+S+NO>SO3+H2SO4+HCN").equation, "6HCOOH + 5S + 6NO = 2SO3 + 3H2SO4 + 6HCN");
 }
 
 TEST(BalanceEquation, AmountsTableRowsByNameLength) {

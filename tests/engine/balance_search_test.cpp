@@ -196,6 +196,14 @@ TEST(BalanceSearch, OdometerFallbackGivesTheSameFirstSolution) {
   }
 }
 
+// Counts near the ends of the arithmetic stop the projection short; the walk over the lattice is
+// bounded instead and ends without a solution rather than walking a box of 32766^6 points.
+TEST(BalanceSearch, AWalkWhoseProjectionStopsShortEndsAtTheStepLimit) {
+  const auto problem = ProblemOf("3D1+C2HH8+O6(s)>3333333333333333333CO4+H+H2O", 1, 32766);
+  ASSERT_TRUE(problem);
+  EXPECT_EQ(balance::FirstSolutionInBox(*problem), std::nullopt);
+}
+
 TEST(BalanceSearch, BoundsAtOrBelowZeroAndEmptyBoxes) {
   SearchProblem problem;
   problem.positions = 3;

@@ -51,6 +51,8 @@ const ExpectedLines ErrorLines[] = {
     {26, "Feil 26 :Mangler '<D>' paa en av sidene i ligning !", "Error 26 :Missing '<D>' in one side of expr. !"},
     {27, "Feil 27 :Problem skyldes:Iterativ grense, flyttall el. uloselig ligning !",
      "Error 27 :Problem caused by:Iterative limit, real numbers or unsolvable problem !"},
+    {28, "Feil 28 :Uavhengige reaksjoner, ubestemt av atomer/ladning: balanser hver for seg !",
+     "Error 28 :Sum of independent reactions, not fixed by atoms/charge: balance each apart !"},
     {31, "Feil 31 :Ant. forbindelser overskrider pre-definert grense !",
      "Error 31 :Number of species exeed solvable limit !"},
     {32, "Feil 32 :Ant. grupper overskrider pre-definert grense !",

@@ -331,20 +331,24 @@ TEST_F(DeliveredThermoRedoxTables, RedoxTableRecords) {
 }
 
 // A half reaction as the electrochemistry window balances one alone: blanks and phases out,
-// electrons kept, coefficients stripped, then BalanceEquation. A reduction balanced in atoms and
-// charge comes back with the coefficients it is written with.
+// electrons kept, coefficients stripped, then BalanceEquation; where the species leave the
+// coefficients free (O3 > O2), the written ones. A reduction balanced in atoms and charge comes
+// back with the coefficients it is written with.
 std::string BalancedHalfReaction(const std::string& halfReaction, int& code) {
-  std::string text = halfReaction;
-  RemoveBlanks(text);
-  BlankPhaseSuffixes(text);
-  RemoveBlanks(text);
+  std::string written = halfReaction;
+  RemoveBlanks(written);
+  BlankPhaseSuffixes(written);
+  RemoveBlanks(written);
+  std::string text = written;
   EquationSpeciesOnly(text);
   RemoveBlanks(text);
   int enthalpyMissing = 0, entropyMissing = 0;
   double dH = 0.0, dS = 0.0;
   std::string table;
   code = BalanceEquation(2, enthalpyMissing, entropyMissing, 0, BalMin, BalMid, BalMax, dH, dS, text, table);
-  return text;
+  if (code != EquationCoefficientsNotFixed) return text;
+  code = WriteBalancedAsWritten(written);
+  return written;
 }
 
 TEST_F(DeliveredThermoRedoxTables, EveryHalfReactionBalancesInAtomsAndCharge) {
