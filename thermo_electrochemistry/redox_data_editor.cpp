@@ -1,5 +1,6 @@
 #include "thermo_electrochemistry/redox_data_editor.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -24,9 +25,23 @@ constexpr std::size_t EquationReadLimit = 219;
 constexpr std::size_t CommentReadLimit = 251;
 constexpr std::size_t NumberReadLimit = 37;
 
-// The potential and the temperature, without their blanks, are numbers or empty, the temperature not
-// below absolute zero; the half reaction itself is balanced only when the electrochemistry window uses it.
-std::vector<std::string> CheckRedoxNumbers(std::vector<std::string>& fields) {
+// A half reaction of blanks alone, after the leading backslash the table turns into a blank, would
+// be an empty line in both lists of the electrochemistry window.
+bool IsBlankHalfReaction(const std::string& halfReaction) {
+  const std::size_t start = halfReaction.starts_with('\\') ? 1 : 0;
+  return std::all_of(halfReaction.begin() + static_cast<std::ptrdiff_t>(start), halfReaction.end(),
+                     [](char c) { return static_cast<unsigned char>(c) <= ' '; });
+}
+
+// The half reaction must be written; the potential and the temperature, without their blanks, are
+// numbers or empty, the temperature not below absolute zero. Both refusals can come, in that order.
+// The half reaction itself is balanced only when the electrochemistry window uses it.
+std::vector<std::string> CheckRedoxFields(std::vector<std::string>& fields) {
+  std::vector<std::string> refusals;
+  if (IsBlankHalfReaction(fields[HalfReactionField]))
+    refusals.push_back(LanguageCode == EnglishLanguage
+                           ? "MISSING EQUATION\n\nWrite the half reaction\nbefore it is stored!"
+                           : "MANGLENDE LIGNING\n\nSkriv halvcellereaksjonen\nf\xF8r den lagres!");
   bool valid = true;
   for (std::size_t field = FirstNumberField; field < fields.size(); ++field) {
     RemoveBlanks(fields[field]);
@@ -34,8 +49,8 @@ std::vector<std::string> CheckRedoxNumbers(std::vector<std::string>& fields) {
     if (!fields[field].empty() && !(temperature ? TypedCelsius(fields[field]) : TypedNumber(fields[field])))
       valid = false;
   }
-  if (valid) return {};
-  return {EditorMessageText(RedoxDataEditor, EditorMessage::IllegalNumber)};
+  if (!valid) refusals.push_back(EditorMessageText(RedoxDataEditor, EditorMessage::IllegalNumber));
+  return refusals;
 }
 
 const TableEditorConfig& RedoxTable() { return RedoxDataEditor; }
@@ -54,7 +69,7 @@ const RecordEditorLayout RedoxDataLayout{
     RedoxDataDeleteId,
     RedoxDataEraseId,
     RedoxDataListId,
-    CheckRedoxNumbers,
+    CheckRedoxFields,
 };
 
 }  // namespace

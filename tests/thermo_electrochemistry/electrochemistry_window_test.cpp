@@ -511,6 +511,45 @@ TEST_F(ElectrochemistryTest, TheRedoxEditorChecksAndStores) {
   EXPECT_EQ(ListFileChanged, 1);
 }
 
+// An empty or blank half reaction, or a backslash alone, which the table stores as a blank, is no
+// key: it would be an empty line in both lists of the window. It is refused in the window's language,
+// with the number message too where a number is wrong, and nothing is written.
+TEST_F(ElectrochemistryTest, TheRedoxEditorRefusesABlankHalfReaction) {
+  const std::string table = "\\\n" + RedoxRecord("Co+2 + 2e- > Co", "-0.28");
+  for (int language : {EnglishLanguage, NorwegianLanguage}) {
+    Language scope(language);
+    WriteTable("redox.dat", table);
+    const std::size_t earlierBoxes = driver.MessageBoxes().size();
+    Steps steps;
+    for (const char* blank : {"", "   ", "\\", "\\  "}) {
+      steps.push_back([&, blank] {
+        Put(HalfReactionFieldId, blank);
+        Put(StandardPotentialId, "0.5");
+        driver.Click(RedoxDataAfterId);
+      });
+    }
+    steps.push_back([&] {
+      Put(HalfReactionFieldId, " ");
+      Put(StandardPotentialId, "0,5");
+      driver.Click(RedoxDataReplaceId);
+    });
+    std::vector<std::string> items;
+    steps.push_back([&] { items = Items(RedoxDataListId); });
+    InRedoxEditor(steps);
+    const std::string missing = language == EnglishLanguage
+                                    ? "MISSING EQUATION\n\nWrite the half reaction\nbefore it is stored!"
+                                    : "MANGLENDE LIGNING\n\nSkriv halvcellereaksjonen\nf\xF8r den lagres!";
+    const std::string number = language == EnglishLanguage
+                                   ? "ILLEGAL NUMBER\n\nIllegal number or erroneous\nuse of number field!"
+                                   : "TALLFEIL\n\nTAVRIN har registrert ugyldige tall\neller feilaktig bruk av tallfelt!";
+    const std::vector<std::string> boxes = BoxTexts();
+    EXPECT_EQ(std::vector<std::string>(boxes.begin() + static_cast<std::ptrdiff_t>(earlierBoxes), boxes.end()),
+              (std::vector<std::string>{missing, missing, missing, missing, missing, number}));
+    EXPECT_EQ(items, (std::vector<std::string>{"Co+2 + 2e- > Co"}));
+    EXPECT_EQ(ReadTable("redox.dat"), table);
+  }
+}
+
 // The equation field takes no more than the 219 characters a half reaction is stored with. The first
 // record of a missing table follows its opening separator; deleting the only record leaves the
 // separator alone.
