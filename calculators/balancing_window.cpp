@@ -52,6 +52,7 @@ ON_BN_CLICKED(CalculateBalanceId, CalculateBalance)
 ON_COMMAND_RANGE(FirstExampleId, LastExampleId, ShowExample)
 ON_CONTROL(LBN_SELCHANGE, EquationListId, CopySelectedEquation)
 ON_CONTROL(LBN_DBLCLK, EquationListId, CalculateBalance)
+ON_CONTROL(EN_CHANGE, EquationFieldId, EquationChanged)
 ON_LIST_EDITOR_BUTTONS(EquationList, EditEquationList)
 END_MESSAGE_MAP()
 
@@ -80,6 +81,12 @@ void Cwm_BalansereDlg::CalculateBalance() {
   }
   // The error line that is left standing after a calculation.
   FormatErrorText(UnspecifiedError, "");
+}
+
+// The balanced equation and its amounts belong to the equation they came from.
+void Cwm_BalansereDlg::EquationChanged() {
+  SetDlgItemText(BalancedEquationId, "");
+  SetDlgItemText(AmountsTableId, "");
 }
 
 void Cwm_BalansereDlg::ShowExample(UINT id) { SetDlgItemText(EquationFieldId, Examples[id - FirstExampleId]); }

@@ -36,6 +36,7 @@ class Cwm_BalansereDlg : public Cwm_BalansereBaseDlg {
 
  protected:
   afx_msg void CalculateBalance();
+  afx_msg void EquationChanged();
   afx_msg void ShowExample(UINT id);
   afx_msg void CopySelectedEquation();
   afx_msg void EditEquationList(UINT id);

@@ -38,6 +38,7 @@ ON_COMMAND_RANGE(FirstExampleId, LastExampleId, PutExample)
 ON_BN_CLICKED(OpenMoleculeNamesId, OpenNamesEditor)
 ON_CONTROL(LBN_SELCHANGE, MoleculeNamesListId, SelectMoleculeName)
 ON_CONTROL(LBN_DBLCLK, MoleculeNamesListId, CalculateMolecule)
+ON_CONTROL(EN_CHANGE, MoleculeFormulaId, FormulaChanged)
 ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
@@ -62,6 +63,12 @@ void Cwm_MolekylkalkulatorDlg::CalculateMolecule() {
   SetDlgItemText(MoleculeResultId, information.resultLine.c_str());
   SetDlgItemText(CompositionId, information.composition.c_str());
   SetCursor(LoadCursor(nullptr, IDC_ARROW));
+}
+
+// The mass and the composition belong to the formula they came from.
+void Cwm_MolekylkalkulatorDlg::FormulaChanged() {
+  SetDlgItemText(MoleculeResultId, "");
+  SetDlgItemText(CompositionId, "");
 }
 
 void Cwm_MolekylkalkulatorDlg::PutExample(UINT id) {

@@ -37,6 +37,7 @@ class Cwm_MolekylkalkulatorDlg : public Cwm_MolekylkalkulatorBaseDlg {
 
  protected:
   afx_msg void CalculateMolecule();
+  afx_msg void FormulaChanged();
   afx_msg void PutExample(UINT id);
   afx_msg void OpenNamesEditor();
   afx_msg void SelectMoleculeName();

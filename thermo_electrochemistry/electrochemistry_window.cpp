@@ -1,8 +1,10 @@
 #include "thermo_electrochemistry/electrochemistry_window.h"
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 #include "engine/formtext.h"
 #include "engine/numbers/number_text.h"
@@ -86,19 +88,15 @@ struct SolverField {
   double value = 0;
 };
 
-// Reads the fields in their order. The status counts the fields whose value is 0 (empty ones
-// too); a field that is no number makes it 4 or more.
+// Reads the fields in their order. The status counts the fields whose value is 0 (empty and blank
+// ones too); a field that is no number makes it 4 or more.
 int ReadSolverFields(const CWnd& dialog, std::initializer_list<SolverField*> fields) {
   int status = 0;
   for (SolverField* field : fields) {
     const std::string text = DialogItemText(dialog, field->id, SolverFieldLimit);
-    field->value = 0;
-    if (!text.empty()) {
-      if (const std::optional<double> value = TypedNumber(text))
-        field->value = *value;
-      else
-        status = 4;
-    }
+    const std::optional<double> value = TypedNumberOrZero(text);
+    field->value = value.value_or(0);
+    if (!value) status = 4;
     if (field->value == 0) ++status;
   }
   return status;
@@ -208,6 +206,16 @@ ON_BN_CLICKED(SolveEquilibriumRowId, SolveEquilibriumRelation)
 ON_COMMAND_RANGE(FirstRedoxExampleId, LastRedoxExampleId, ShowExample)
 ON_BN_CLICKED(EraseRedoxFieldsId, EraseFields)
 ON_BN_CLICKED(ElectrochemicalDataId, OpenDataEditor)
+ON_CONTROL(EN_CHANGE, LeftHalfReactionId, CellInputChanged)
+ON_CONTROL(EN_CHANGE, RightHalfReactionId, CellInputChanged)
+ON_CONTROL(EN_CHANGE, LeftPotentialId, CellInputChanged)
+ON_CONTROL(EN_CHANGE, RightPotentialId, CellInputChanged)
+ON_CONTROL_RANGE(EN_CHANGE, GibbsEnergyFieldId, GibbsEnergyFieldId, SolverFieldChanged)
+ON_CONTROL_RANGE(EN_CHANGE, ElectronsFieldId, ElectronsFieldId, SolverFieldChanged)
+ON_CONTROL_RANGE(EN_CHANGE, PotentialFieldId, PotentialFieldId, SolverFieldChanged)
+ON_CONTROL_RANGE(EN_CHANGE, EquilibriumGibbsFieldId, EquilibriumGibbsFieldId, SolverFieldChanged)
+ON_CONTROL_RANGE(EN_CHANGE, TemperatureFieldId, TemperatureFieldId, SolverFieldChanged)
+ON_CONTROL_RANGE(EN_CHANGE, LnKFieldId, LnKFieldId, SolverFieldChanged)
 ON_WM_ACTIVATE()
 END_MESSAGE_MAP()
 
@@ -316,6 +324,7 @@ bool Cwm_REDOKSDlg::TypedPotentialsAreNumbers() {
 // what it shows.
 void Cwm_REDOKSDlg::CalculateCellReaction() {
   if (!TypedPotentialsAreNumbers()) {
+    CellInputChanged();
     ShowIllegalNumberError();
     return;
   }
@@ -358,8 +367,9 @@ void Cwm_REDOKSDlg::CalculateCellReaction() {
   // The error line that is left standing after a calculation.
   FormatErrorText(UnspecifiedError, "");
 
-  std::string leftPotential = DialogItemText(*this, LeftPotentialId, PotentialLimit);
-  std::string rightPotential = DialogItemText(*this, RightPotentialId, PotentialLimit);
+  // The potential of an erased half reaction is no part of the cell.
+  std::string leftPotential = left.empty() ? "" : DialogItemText(*this, LeftPotentialId, PotentialLimit);
+  std::string rightPotential = right.empty() ? "" : DialogItemText(*this, RightPotentialId, PotentialLimit);
   RemoveBlanks(leftPotential);
   RemoveBlanks(rightPotential);
   // A half reaction without its potential beside one with it leaves the cell potential unknown: it is
@@ -370,6 +380,7 @@ void Cwm_REDOKSDlg::CalculateCellReaction() {
     cellPotential = CellPotentialText(leftPotential, rightPotential);
   SetDlgItemText(CellPotentialId, cellPotential.value_or("").c_str());
   SetDlgItemText(PotentialFieldId, cellPotential.value_or("").c_str());
+  cellPotentialShown_ = cellPotential.value_or("");
   if (!cellPotential) ShowNumberRangeError();
 }
 
@@ -423,7 +434,7 @@ void Cwm_REDOKSDlg::SolveFaradayRelation() {
     ShowNumberRangeError();
     return;
   }
-  SetDlgItemText(unknown->id, FormatNumberG(result).c_str());
+  ShowSolved(gibbsRow_, unknown->id, FormatNumberG(result));
 }
 
 // Equilibrium row: -dG = R * T * ln K, solved for its one empty (or zero) field; K = e^(ln K) is shown
@@ -455,13 +466,13 @@ void Cwm_REDOKSDlg::SolveEquilibriumRelation() {
       }
       inRange = std::isfinite(result);
       if (inRange) {
-        SetDlgItemText(unknown->id, FormatNumberG(result).c_str());
+        ShowSolved(equilibriumRow_, unknown->id, FormatNumberG(result));
         if (unknown == &lnK) lnK.value = result;
       }
     }
     const double constant = std::exp(lnK.value);
     if (inRange && std::isfinite(constant) && constant > 0) {
-      SetDlgItemText(EquilibriumConstantId, FormatNumberG(constant).c_str());
+      ShowSolved(equilibriumRow_, EquilibriumConstantId, FormatNumberG(constant));
     } else {
       SetDlgItemText(EquilibriumConstantId, "");
       ShowNumberRangeError();
@@ -482,6 +493,35 @@ void Cwm_REDOKSDlg::ShowExample(UINT id) {
 
 void Cwm_REDOKSDlg::EraseFields() {
   for (int id : ErasedFields) SetDlgItemText(id, "");
+}
+
+// A changed half reaction or potential leaves the cell row without the reaction it came from; the
+// cell potential in the Gibbs-energy row goes with it while that row still shows it.
+void Cwm_REDOKSDlg::CellInputChanged() {
+  SetDlgItemText(CellReactionId, "");
+  SetDlgItemText(CellPotentialId, "");
+  if (!cellPotentialShown_.empty() && DialogItemText(*this, PotentialFieldId, SolverFieldLimit) == cellPotentialShown_)
+    SetDlgItemText(PotentialFieldId, "");
+  cellPotentialShown_.clear();
+}
+
+// A field of a solver row changed: what the row solved for from the others (K among them) no longer
+// follows from them and is emptied. A solved field the user edits becomes one of the row's inputs.
+void Cwm_REDOKSDlg::SolverFieldChanged(UINT id) {
+  if (showingSolved_) return;
+  for (SolvedRow* row : {&gibbsRow_, &equilibriumRow_}) {
+    if (std::ranges::find(row->fields, static_cast<int>(id)) == row->fields.end()) continue;
+    const std::vector<int> stale = std::exchange(row->solved, {});
+    for (int solved : stale)
+      if (solved != static_cast<int>(id)) SetDlgItemText(solved, "");
+  }
+}
+
+void Cwm_REDOKSDlg::ShowSolved(SolvedRow& row, int id, const std::string& text) {
+  showingSolved_ = true;
+  SetDlgItemText(id, text.c_str());
+  showingSolved_ = false;
+  row.solved.push_back(id);
 }
 
 void Cwm_REDOKSDlg::OpenDataEditor() { OpenElectrochemicalDataDialog(this); }

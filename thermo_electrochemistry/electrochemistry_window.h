@@ -6,7 +6,9 @@
 // and the equilibrium constant) for their one empty field.
 #include <array>
 #include <string>
+#include <vector>
 
+#include "resources/electrochemistry_ids.h"
 #include "runtime/generated_dialog.h"
 #include "runtime/sim_modal_dlg.h"
 #include "runtime/user_controls.h"
@@ -96,10 +98,18 @@ class Cwm_REDOKSDlg : public Cwm_REDOKSBaseDlg {
   afx_msg void EraseFields();
   afx_msg void OpenDataEditor();
   afx_msg void OnActivate(UINT state, CWnd* other, BOOL minimized);
+  afx_msg void CellInputChanged();
+  afx_msg void SolverFieldChanged(UINT id);
 
   DECLARE_MESSAGE_MAP()
 
  private:
+  // A solver row's fields and those of them (and K) that show what the row solved for.
+  struct SolvedRow {
+    std::array<int, 3> fields;
+    std::vector<int> solved;
+  };
+  void ShowSolved(SolvedRow& row, int id, const std::string& text);
   void LoadRedoxLists();
   void SelectHalfReaction(CListBox& list, int equationId, int potentialId, int turnOnSelectionId);
   void TurnHalfReaction(int equationId, int potentialId);
@@ -107,6 +117,11 @@ class Cwm_REDOKSDlg : public Cwm_REDOKSBaseDlg {
   bool TypedPotentialsAreNumbers();
   void ShowIllegalNumberError();
   void ShowNumberRangeError();
+
+  SolvedRow gibbsRow_{{GibbsEnergyFieldId, ElectronsFieldId, PotentialFieldId}, {}};
+  SolvedRow equilibriumRow_{{EquilibriumGibbsFieldId, TemperatureFieldId, LnKFieldId}, {}};
+  bool showingSolved_ = false;
+  std::string cellPotentialShown_;  // the cell potential last put into the Gibbs-energy row
 };
 
 int OpenElectrochemistryDialog(CWnd* parent);

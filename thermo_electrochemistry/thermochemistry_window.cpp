@@ -65,6 +65,7 @@ BEGIN_MESSAGE_MAP(Cwm_TERMODYNAMIKKDlg, Cwm_TERMODYNAMIKKBaseDlg)
 ON_BN_CLICKED(ThermoCalculateId, CalculateThermochemistry)
 ON_CONTROL(LBN_DBLCLK, ThermoEquationListId, CalculateThermochemistry)
 ON_CONTROL(LBN_SELCHANGE, ThermoEquationListId, CopySelectedEquation)
+ON_CONTROL(EN_CHANGE, ThermoEquationFieldId, EquationChanged)
 ON_CONTROL(CBN_SELCHANGE, ThermoColumnChoiceId, ChooseColumn)
 ON_WM_SETCURSOR()
 ON_LIST_EDITOR_BUTTONS(EquationList, EditEquationList)
@@ -113,6 +114,14 @@ void Cwm_TERMODYNAMIKKDlg::CalculateThermochemistry() {
   }
   // The error line that is left standing after a calculation.
   FormatErrorText(UnspecifiedError, "");
+}
+
+// The balanced equation, its table and its sums belong to the equation they came from.
+void Cwm_TERMODYNAMIKKDlg::EquationChanged() {
+  SetDlgItemText(ThermoBalancedEquationId, "");
+  SetDlgItemText(ThermoTableId, "");
+  SetDlgItemText(ThermoEnthalpyValueId, "");
+  SetDlgItemText(ThermoEntropyValueId, "");
 }
 
 void Cwm_TERMODYNAMIKKDlg::CopySelectedEquation() {

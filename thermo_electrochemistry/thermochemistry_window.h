@@ -55,6 +55,7 @@ class Cwm_TERMODYNAMIKKDlg : public Cwm_TERMODYNAMIKKBaseDlg {
 
  protected:
   afx_msg void CalculateThermochemistry();
+  afx_msg void EquationChanged();
   afx_msg void CopySelectedEquation();
   afx_msg void ChooseColumn();
   afx_msg BOOL OnSetCursor(CWnd* window, UINT hitTest, UINT message);

@@ -123,10 +123,10 @@ TEST_F(BalanceSessionTest, TheExamplesAreBalancedAndTheirAmountsScaled) {
   const std::string pyriteTable = Value(result, 1, AmountsTableId);
   ExpectRows(pyriteTable, {{"FeS2", 3, 3 * FeS2}, {"O2", 8, 8 * O2}, {"Fe3O4", 1, Fe3O4}, {"SO2", 6, 6 * SO2}});
 
-  // An example button only fills the field; the last result stays until the next calculation.
+  // An example button only fills the field; the result of the equation before it goes with it.
   EXPECT_EQ(Value(result, 2, EquationFieldId), "2gC3H8+O2>CO2+H2O");
-  EXPECT_EQ(Value(result, 3, BalancedEquationId), "3FeS2 + 8O2 = Fe3O4 + 6SO2");
-  EXPECT_EQ(Value(result, 4, AmountsTableId), pyriteTable);
+  EXPECT_EQ(Value(result, 3, BalancedEquationId), "");
+  EXPECT_EQ(Value(result, 4, AmountsTableId), "");
 
   // 2 g propane: n = 2 / 44.097 = 0.0453546 mol; oxygen 5n = 0.226773 mol (7.2563 g), carbon
   // dioxide 3n = 0.136064 mol (5.9880 g), water 4n = 0.181418 mol (3.2683 g).

@@ -8,6 +8,7 @@
 #include "resources/molecular_calculator_ids.h"
 #include "engine/records/record_file.h"
 #include "engine/settings/settings.h"
+#include "tests/support/result_sweep.h"
 #include "tests/support/tool_window_fixture.h"
 #include "tests/support/png_picture.h"
 #include "calculators/molecular_calculator_window.h"
@@ -262,6 +263,17 @@ TEST_F(CalculatorTest, SnapshotsWithResults) {
     EXPECT_GT(InkInside(*png, formula), 20) << file;
     EXPECT_GT(InkInside(*png, result), 50) << file;
   }
+}
+
+class CalculatorResultsTest : public ResultSweepTest {};
+
+// The mass and the composition never stand beside a formula they did not come from: a changed,
+// wrong, blank or erased formula leaves them empty or as a fresh calculation gives them.
+TEST_F(CalculatorResultsTest, ResultsFollowTheFormulaOrAreEmpty) {
+  Sweep({OpenMolecularCalculatorDialog,
+         {{MoleculeFormulaId, "H2SO4", "2gNaCl", "H2Xx4"}},
+         CalculateMoleculeId,
+         {MoleculeResultId, CompositionId}});
 }
 
 }  // namespace

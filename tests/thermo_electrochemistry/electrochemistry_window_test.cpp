@@ -12,6 +12,7 @@
 #include "resources/electrochemistry_ids.h"
 #include "resources/redox_data_editor_ids.h"
 #include "thermo_electrochemistry/electrochemistry_window.h"
+#include "thermo_electrochemistry/model/half_reaction_text.h"
 #include "thermo_electrochemistry/redox_data_editor.h"
 #include "tests/support/tool_window_fixture.h"
 
@@ -89,6 +90,83 @@ TEST_F(ElectrochemistryTest, TheDaniellCellWithItsGibbsEnergyAndEquilibriumConst
   EXPECT_EQ(cell, (std::vector<std::string>{"Zn > Zn+2 + 2e-", "0.7618", "Cu+2 + 2e- > Cu", "0.3419",
                                             "Zn + Cu+2 = Zn+2 + Cu", "1.1037", "1.1037"}));
   EXPECT_EQ(rows, (std::vector<std::string>{"-212267", "298.15", "85.6271", "1.53942E+37"}));
+  EXPECT_TRUE(driver.MessageBoxes().empty());
+}
+
+// The cell row follows what the fields show: arrow keys that move the selection of a list put
+// another half reaction into the fields, and the row of the one before is emptied, also in the
+// Gibbs-energy row; calculated again, it is the new cell's. An erased half reaction adds no
+// potential: copper alone is 0.3419 V, not the 1.1037 V of the cell with zinc.
+TEST_F(ElectrochemistryTest, TheCellRowFollowsTheHalfReactionsShown) {
+  WriteTable("redox.dat", ShippedTable("redox.dat"));
+  RedoxTurnOnSelection = 1;
+  std::vector<std::string> afterArrow, recalculated, copperAlone;
+  const auto cellRow = [this] {
+    return std::vector<std::string>{Text(LeftHalfReactionId), Text(CellReactionId), Text(CellPotentialId),
+                                    Text(PotentialFieldId)};
+  };
+  const int zinc = [&] {
+    const auto records = ReadRecordFile("dats\\datfiles\\atomdata\\redox.dat");
+    for (std::size_t i = 0; i < records.size(); ++i)
+      if (RecordLine(records[i], 1) == "Zn+2 + 2e- > Zn") return static_cast<int>(i);
+    return -1;
+  }();
+  ASSERT_GE(zinc, 0);
+  const std::string nextHalfReaction = RecordLine(ReadRecordFile("dats\\datfiles\\atomdata\\redox.dat")[zinc + 1], 1);
+  InElectrochemistry({[&] {
+                        driver.Select(LeftHalfReactionListId, zinc);
+                        driver.Select(RightHalfReactionListId, IndexOf(RightHalfReactionListId, "Cu+2 + 2e- > Cu"));
+                        driver.Click(CalculateCellId);
+                      },
+                      [&] {
+                        driver.Select(LeftHalfReactionListId, zinc);
+                        driver.Key("Down");
+                      },
+                      [&] {
+                        afterArrow = cellRow();
+                        driver.Click(CalculateCellId);
+                      },
+                      [&] {
+                        recalculated = cellRow();
+                        Put(LeftHalfReactionId, "");
+                        driver.Click(CalculateCellId);
+                      },
+                      [&] {
+                        copperAlone = {Text(CellReactionId), Text(CellPotentialId)};
+                      }});
+  const std::string turned = TurnedHalfReaction(nextHalfReaction).value_or("?");
+  EXPECT_EQ(afterArrow, (std::vector<std::string>{turned, "", "", ""}));
+  ASSERT_EQ(recalculated.size(), 4u);
+  EXPECT_EQ(recalculated[0], turned);
+  EXPECT_NE(recalculated[1].find(" = "), std::string::npos) << recalculated[1];
+  EXPECT_FALSE(recalculated[2].empty());
+  EXPECT_NE(recalculated[2], "1.1037");
+  EXPECT_EQ(copperAlone, (std::vector<std::string>{"Cu+2 + 2e- = Cu", "0.3419"}));
+}
+
+// A field of blanks in a solver row is an empty field, solved for like one. The cell potential has
+// the decimals its values are written with: 1.5E-1 + 0.34 = 0.49 V.
+TEST_F(ElectrochemistryTest, BlankSolverFieldsAreEmptyAndDecimalsFollowTheValues) {
+  std::vector<std::string> shown;
+  InElectrochemistry({[&] {
+                        Put(PotentialFieldId, "1.10");
+                        Put(ElectronsFieldId, "-2");
+                        Put(GibbsEnergyFieldId, "   ");
+                        driver.Click(SolveGibbsRowId);
+                        Put(EquilibriumGibbsFieldId, "212267");
+                        Put(LnKFieldId, " ");
+                        driver.Click(SolveEquilibriumRowId);
+                      },
+                      [&] {
+                        shown = {Text(GibbsEnergyFieldId), Text(LnKFieldId), Text(EquilibriumConstantId)};
+                        Put(LeftHalfReactionId, "Fe+2 > Fe+3 + e-");
+                        Put(LeftPotentialId, "1.5E-1");
+                        Put(RightHalfReactionId, "Cu+2 + 2e- > Cu");
+                        Put(RightPotentialId, "0.34");
+                        driver.Click(CalculateCellId);
+                      },
+                      [&] { shown.push_back(Text(CellPotentialId)); }});
+  EXPECT_EQ(shown, (std::vector<std::string>{"-212267", "85.6271", "1.53942E+37", "0.49"}));
   EXPECT_TRUE(driver.MessageBoxes().empty());
 }
 
@@ -237,8 +315,8 @@ TEST_F(ElectrochemistryTest, TurningAHalfReactionAndItsPotential) {
 }
 
 // A typed potential that is no finite number gets the illegal-number message in the window's
-// language, at a calculation and at a turn: nothing is calculated or turned, and every field keeps
-// what it showed, the typed text too.
+// language, at a calculation and at a turn: nothing is calculated or turned, and every input keeps
+// what it showed, the typed text too; the cell row, which came from the potential before, is empty.
 TEST_F(ElectrochemistryTest, ATypedPotentialThatIsNoNumberIsRefused) {
   struct Case {
     const char* typed;
@@ -279,8 +357,7 @@ TEST_F(ElectrochemistryTest, ATypedPotentialThatIsNoNumberIsRefused) {
                           driver.Click(TurnRightId);
                         },
                         [&] { afterTurn = shown(); }});
-    const std::vector<std::string> unchanged = {
-        "Br2 + 2e- > 2Br-", "1.09", "Cu > Cu+2 + 2e- ", c.typed, "Br2 + Cu = 2Br- + Cu+2", "0.75", "0.75"};
+    const std::vector<std::string> unchanged = {"Br2 + 2e- > 2Br-", "1.09", "Cu > Cu+2 + 2e- ", c.typed, "", "", ""};
     EXPECT_EQ(afterCalculation, unchanged);
     EXPECT_EQ(afterTurn, unchanged);
     const std::vector<std::string> boxes = BoxTexts();

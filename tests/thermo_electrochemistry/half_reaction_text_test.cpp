@@ -64,8 +64,9 @@ TEST(HalfReactionText, APotentialIsOneFiniteNumberOrNothing) {
   }
 }
 
-// The sum is cut, not rounded, after as many decimals as the input with the most. The Daniell cell
-// from the table's potentials: 0.3419 + 0.7618 = 1.1037 V.
+// The sum is cut, not rounded, after as many decimals as the value with the most is written with,
+// an exponent counted: 1.5E-1 is 0.15, two decimals. The Daniell cell from the table's potentials:
+// 0.3419 + 0.7618 = 1.1037 V, also when typed with exponents.
 TEST(HalfReactionText, CellPotentialKeepsTheInputsDecimals) {
   struct Case {
     const char* left;
@@ -82,6 +83,13 @@ TEST(HalfReactionText, CellPotentialKeepsTheInputsDecimals) {
       {"0.3333333", "0", "0.333333"},
       {"", "0.5", "0.5"},
       {"1.25", "", "1.25"},
+      {"1.5E-1", "0.34", "0.49"},
+      {"7.618E-1", "3.419E-1", "1.1037"},
+      {"1.5E2", "1", "151"},
+      {"15E-3", "0", "0.015"},
+      {"-2.5e-1", "+1.", "0.75"},
+      {"1E-9", "0.5", "0.500000"},
+      {"1.", "2", "3"},
   };
   for (const Case& c : cases) EXPECT_EQ(CellPotentialText(c.left, c.right), c.cell) << c.left << " + " << c.right;
 }

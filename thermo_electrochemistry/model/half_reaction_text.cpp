@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/numbers/number_text.h"
 #include "engine/numbers/typed_number.h"
@@ -12,9 +13,19 @@ namespace {
 
 constexpr std::size_t MostCellPotentialDecimals = 6;
 
+// An exponent beyond this changes no count of decimals the result can show.
+constexpr long ExponentLimit = 1000;
+
+// The decimals the typed value is written with: those of its mantissa less its exponent, so that
+// "1.5E-1" (0.15) has two and "1.5E2" (150) none.
 std::size_t DecimalsOf(const std::string& number) {
-  const std::size_t point = number.find('.');
-  return point == std::string::npos ? 0 : number.size() - point - 1;
+  const std::size_t exponentMark = number.find_first_of("eE");
+  const std::string mantissa = number.substr(0, exponentMark);
+  const std::size_t point = mantissa.find('.');
+  long decimals = point == std::string::npos ? 0 : static_cast<long>(mantissa.size() - point - 1);
+  if (exponentMark != std::string::npos)
+    decimals -= std::clamp(std::strtol(number.c_str() + exponentMark + 1, nullptr, 10), -ExponentLimit, ExponentLimit);
+  return static_cast<std::size_t>(std::clamp(decimals, 0L, static_cast<long>(MostCellPotentialDecimals)));
 }
 
 bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
@@ -60,10 +71,8 @@ std::optional<std::string> CellPotentialText(const std::string& left, const std:
   const std::size_t point = text.find('.');
   if (std::min(point, text.size()) > CellPotentialWidth) return std::nullopt;
   if (point == std::string::npos) return text;
-  const bool anyPoint = left.find('.') != std::string::npos || right.find('.') != std::string::npos;
-  if (!anyPoint) return text.substr(0, point);
-  const std::size_t decimals = std::min({std::max(DecimalsOf(left), DecimalsOf(right)), MostCellPotentialDecimals});
-  return text.substr(0, point + 1 + decimals);
+  const std::size_t decimals = std::max(DecimalsOf(left), DecimalsOf(right));
+  return text.substr(0, decimals == 0 ? point : point + 1 + decimals);
 }
 
 bool HasElectronTerm(std::string_view halfReaction) {

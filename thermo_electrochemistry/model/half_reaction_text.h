@@ -24,8 +24,8 @@ std::optional<std::string> NegatedPotential(std::string potential);
 inline constexpr std::size_t CellPotentialWidth = 37;
 
 // The sum of the two potentials (each read by PotentialValue, summed in double precision), with as
-// many decimals as the input with the most (cut, not rounded; at most six), or none when neither has
-// a point: "1.09" and "-0.34" give "0.75". None when either text is no potential or the sum's whole
+// many decimals as the value with the most is written with (cut, not rounded; at most six), or none
+// when neither has decimals: "1.09" and "-0.34" give "0.75", "1.5E-1" (0.15) and "0.34" "0.49". None when either text is no potential or the sum's whole
 // part is wider than the fields show.
 std::optional<std::string> CellPotentialText(const std::string& left, const std::string& right);
 
