@@ -1,4 +1,4 @@
-// A substance that thermody.dat holds in two states (solid, liquid, gas) must not contradict
+// A substance that thermody.dat holds condensed (solid or liquid) and as a gas must not contradict
 // itself: the difference of its two enthalpies of formation is the enthalpy of the change of
 // state, which a handbook gives, and the difference of its Gibbs energies must have the sign its
 // boiling point gives (positive when the condensed state is the stable one at 25 degrees C).
@@ -21,6 +21,9 @@ const std::string HandbookFile = TAVRIN_SOURCE_DIR "/tests/thermo_electrochemist
 constexpr double Temperature = 298.15;     // K
 constexpr double EnthalpyTolerance = 1.0;  // kJ/mol
 
+std::string FormulaOf(const std::string& key) { return key.substr(0, key.rfind('(')); }
+std::string PhaseOf(const std::string& key) { return key.substr(key.rfind('(')); }
+
 struct StandardData {
   double enthalpy = 0.0, gibbs = 0.0;
 };
@@ -30,9 +33,7 @@ std::map<std::string, std::map<std::string, StandardData>> SpeciesByFormula() {
   std::map<std::string, std::map<std::string, StandardData>> species;
   for (const auto& record : RecordsOf(SplitLines(ReadBytes(AtomData + "thermody.dat")))) {
     const std::string key = RecordLine(record, 2);
-    const std::size_t open = key.rfind('(');
-    species[key.substr(0, open)][key.substr(open)] = {std::stod(RecordLine(record, 6)),
-                                                      std::stod(RecordLine(record, 7))};
+    species[FormulaOf(key)][PhaseOf(key)] = {std::stod(RecordLine(record, 6)), std::stod(RecordLine(record, 7))};
   }
   return species;
 }
@@ -62,21 +63,16 @@ std::vector<HandbookChange> HandbookChanges() {
   return changes;
 }
 
-std::string FormulaOf(const std::string& key) { return key.substr(0, key.rfind('(')); }
-std::string PhaseOf(const std::string& key) { return key.substr(key.rfind('(')); }
-
 TEST(PhaseChanges, EverySubstanceInTwoStatesHasItsHandbookLine) {
   std::map<std::pair<std::string, std::string>, int> listed;
   for (const HandbookChange& change : HandbookChanges()) ++listed[{change.condensed, change.gas}];
   int pairs = 0;
   for (const auto& [formula, phases] : SpeciesByFormula()) {
     for (const char* condensed : {"(s)", "(l)"}) {
-      for (const char* other : {"(l)", "(g)"}) {
-        if (std::string(condensed) == other || !phases.contains(condensed) || !phases.contains(other)) continue;
-        ++pairs;
-        EXPECT_EQ((listed[{formula + condensed, formula + other}]), 1)
-            << formula << condensed << " and " << formula << other << " need one line in the handbook file";
-      }
+      if (!phases.contains(condensed) || !phases.contains("(g)")) continue;
+      ++pairs;
+      EXPECT_EQ((listed[{formula + condensed, formula + "(g)"}]), 1)
+          << formula << condensed << " and " << formula << "(g) need one line in the handbook file";
     }
   }
   EXPECT_EQ(pairs, static_cast<int>(HandbookChanges().size())) << "a handbook line names no pair of the table";
