@@ -1,3 +1,4 @@
+#include "platform/controls/unit_mark_placement.h"
 #include "periodic_table/element_properties_window.h"
 
 #include <algorithm>
@@ -54,6 +55,11 @@ void Cwm_EgenskaperBaseDlg::ApplyTemplateSetup() {
       *this, EgenskaperSetup,
       {m_refillField, m_propertyFields, m_isotopeOrHistoryText, m_headings, m_labels, m_unitTexts, m_muOpeningBracket,
        m_muClosingBracket, m_isotopeViewRadio, m_historyViewRadio, m_lowerFrame, m_muPicture});
+}
+
+void Cwm_EgenskaperBaseDlg::ArrangeTexts() {
+  const HWND density = ::GetDlgItem(m_hWnd, DensityUnitTextId);
+  PlaceMarkAfterText(density, GetWindowTextString(density), ::GetDlgItem(m_hWnd, DensityCubeTextId));
 }
 
 BEGIN_MESSAGE_MAP(Cwm_EgenskaperDlg, Cwm_EgenskaperBaseDlg)

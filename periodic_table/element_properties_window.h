@@ -16,6 +16,7 @@ inline constexpr int UnitTextCount = 34;
 class Cwm_EgenskaperBaseDlg : public GeneratedDialog<CSimModelessDlg> {
  protected:
   void ApplyTemplateSetup() override;
+  void ArrangeTexts() override;
 
   CUserEdit m_refillField;
   std::array<CUserEdit, PropertyFieldCount> m_propertyFields;

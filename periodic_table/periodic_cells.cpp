@@ -1,6 +1,5 @@
 #include "periodic_table/periodic_cells.h"
 
-
 #include "engine/numbers/number_text.h"
 #include "resources/periodic_table_ids.h"
 #include "periodic_table/model/property_words.h"

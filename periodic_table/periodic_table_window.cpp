@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/controls/heading_spacing.h"
+#include "platform/controls/unit_mark_placement.h"
 #include "runtime/dialog_openers.h"
 #include "periodic_table/element_properties_window.h"
 #include "runtime/generated_setup.h"
@@ -36,7 +37,7 @@ struct GroupHeading {
 };
 
 constexpr GroupHeading GroupHeadings[] = {
-    {Group1LabelId, 1, 1},       {Group2LabelId, 2, 2},   {Groups3To12LabelId, 3, 12},
+    {Group1LabelId, 1, 1},         {Group2LabelId, 2, 2},    {Groups3To12LabelId, 3, 12},
     {Groups13To17LabelId, 13, 17}, {Group18LabelId, 18, 18},
 };
 
@@ -58,6 +59,8 @@ void Cwm_PeriodesystemetBaseDlg::ApplyTemplateSetup() {
 
 // Each group number stands centred over its element column, measured in the headings' own font.
 void Cwm_PeriodesystemetBaseDlg::ArrangeTexts() {
+  const HWND density = ::GetDlgItem(m_hWnd, DensityRadioId);
+  PlaceMarkAfterText(density, GetWindowTextString(density), ::GetDlgItem(m_hWnd, DensityCubeId));
   for (const GroupHeading& group : GroupHeadings) {
     const HWND heading = ::GetDlgItem(m_hWnd, group.id);
     std::vector<std::optional<int>> middles;

@@ -1,5 +1,5 @@
+#include "platform/controls/unit_mark_placement.h"
 #include "periodic_table/property_graph_window.h"
-
 
 #include "runtime/dialog_openers.h"
 #include "runtime/generated_setup.h"
@@ -52,6 +52,11 @@ void Line(CDC& dc, int fromX, int fromY, int toX, int toY) {
 
 void Cwm_PERSYSGRAFBaseDlg::ApplyTemplateSetup() {
   ApplyGeneratedSetup(*this, PersysgrafSetup, {m_propertyRadios, m_mainGroupsOnly, m_band, m_superscripts});
+}
+
+void Cwm_PERSYSGRAFBaseDlg::ArrangeTexts() {
+  const HWND density = ::GetDlgItem(m_hWnd, GraphDensityRadioId);
+  PlaceMarkAfterText(density, GetWindowTextString(density), ::GetDlgItem(m_hWnd, GraphDensityCubeId));
 }
 
 BEGIN_MESSAGE_MAP(Cwm_PERSYSGRAFDlg, Cwm_PERSYSGRAFBaseDlg)

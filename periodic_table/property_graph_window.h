@@ -19,6 +19,7 @@ class Cwm_PERSYSGRAFBaseDlg : public GeneratedDialog<CSimModalDlg> {
 
  protected:
   void ApplyTemplateSetup() override;
+  void ArrangeTexts() override;
 
   std::array<CUserButton, 16> m_propertyRadios;  // 101 to 116
   CUserButton m_mainGroupsOnly;

@@ -83,3 +83,6 @@ inline constexpr int IsotopeCountLabelId = 523;
 // The unit texts beside the fields run from 524 to 557.
 inline constexpr int FirstUnitTextId = 524;
 inline constexpr int LastUnitTextId = 557;
+// The density's unit "g/cm" and its raised "3", two of the unit texts.
+inline constexpr int DensityUnitTextId = 535;
+inline constexpr int DensityCubeTextId = 536;

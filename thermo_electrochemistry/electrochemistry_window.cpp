@@ -1,3 +1,4 @@
+#include "platform/controls/unit_mark_placement.h"
 #include "thermo_electrochemistry/electrochemistry_window.h"
 
 #include <algorithm>
@@ -187,6 +188,21 @@ void Cwm_REDOKSBaseDlg::ApplyTemplateSetup() {
                        m_equilibriumConstantLabel,
                        m_equilibriumConstant,
                        m_electrochemicalData});
+}
+
+// The charges of the water options follow their ions: "H" and "OH" of the first line, "H3O" and
+// "OH" of the second.
+void Cwm_REDOKSBaseDlg::ArrangeTexts() {
+  auto place = [this](int labelId, bool lastIon, char ionEnd, int markId) {
+    const HWND label = ::GetDlgItem(m_hWnd, labelId);
+    const std::string text = GetWindowTextString(label);
+    const std::size_t end = lastIon ? text.rfind(ionEnd) : text.find(ionEnd);
+    if (end != std::string::npos) PlaceMarkAfterText(label, text.substr(0, end + 1), ::GetDlgItem(m_hWnd, markId));
+  };
+  place(CombineIntoWaterId, false, 'H', WaterHydrogenPlusId);
+  place(CombineIntoWaterId, true, 'H', WaterHydroxideMinusId);
+  place(WaterSecondLineId, false, 'O', WaterHydroniumPlusId);
+  place(WaterSecondLineId, true, 'H', WaterSecondMinusId);
 }
 
 BEGIN_MESSAGE_MAP(Cwm_REDOKSDlg, Cwm_REDOKSBaseDlg)

@@ -19,6 +19,7 @@ class Cwm_REDOKSBaseDlg : public GeneratedDialog<CSimModalDlg> {
 
  protected:
   void ApplyTemplateSetup() override;
+  void ArrangeTexts() override;
 
   CUserButton m_turnLeftOnSelection;
   CUserButton m_turnRightOnSelection;

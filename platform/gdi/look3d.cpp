@@ -210,9 +210,13 @@ void DrawPushButton(CDC& dc, const RECT& rect, const std::string& text, const Bu
   }
 }
 
+constexpr int RadioMarkSize = 12;
+constexpr int CheckMarkSize = 13;
+constexpr int MarkTextGap = 4;
+
 void DrawMarkedButton(CDC& dc, const RECT& rect, const std::string& text, const ButtonLook& look) {
   const bool radio = look.kind == ButtonKind::Radio;
-  const int markSize = radio ? 12 : 13;
+  const int markSize = radio ? RadioMarkSize : CheckMarkSize;
   const int markX = look.textLeft ? rect.right - markSize : rect.left;
   const POINT mark{markX, rect.top + (rect.bottom - rect.top - markSize) / 2};
   if (radio) {
@@ -222,9 +226,9 @@ void DrawMarkedButton(CDC& dc, const RECT& rect, const std::string& text, const 
   }
   RECT label = rect;
   if (look.textLeft) {
-    label.right -= markSize + 4;
+    label.right -= markSize + MarkTextGap;
   } else {
-    label.left += markSize + 4;
+    label.left += markSize + MarkTextGap;
   }
   DrawFaceText(dc, text, label, DT_LEFT | DT_VCENTER | DT_SINGLELINE, look.disabled);
   if (look.focused && !text.empty()) {
@@ -239,6 +243,10 @@ void DrawMarkedButton(CDC& dc, const RECT& rect, const std::string& text, const 
 }
 
 }  // namespace
+
+int MarkedButtonTextInset(ButtonKind kind) {
+  return (kind == ButtonKind::Radio ? RadioMarkSize : CheckMarkSize) + MarkTextGap;
+}
 
 void DrawButton(CDC& dc, const RECT& rect, const std::string& text, const ButtonLook& look) {
   if (look.kind == ButtonKind::Push) {

@@ -15,6 +15,10 @@ RECT DrawButtonFrame(CDC& dc, const RECT& rect, bool pressed, bool isDefault);
 void DrawFaceText(CDC& dc, const std::string& text, RECT rect, UINT format, bool disabled);
 
 enum class ButtonKind { Push, CheckBox, Radio };
+
+// How far right of its rectangle's left edge a check box's or radio button's text starts: its mark
+// and the gap after it.
+int MarkedButtonTextInset(ButtonKind kind);
 // The whole state a button is drawn in.
 struct ButtonLook {
   ButtonKind kind = ButtonKind::Push;

@@ -1,14 +1,21 @@
-// The raised and lowered marks of the conversion window's unit labels (the "2" of "N/m2", the "o" of
-// "Celsius ( C)"), in both languages and at scales 1 and 2: measured in the painted window, each
-// mark's ink and the rectangle it paints its background in stand a free column clear of its label's
-// letters, and every letter of the label is seen whole.
+// The raised and lowered marks of the unit labels (the "2" of "N/m2", the "o" of "Celsius ( C)" in
+// the conversion window, the "3" of "g/cm3" in the periodic table, its graph and the element window)
+// and of the electrochemistry window's water options (the charges of "H+ + OH-" and "H3O+ + OH-"),
+// in both languages and at scales 1 and 2: measured in the painted window, each mark stands right
+// after a letter of its label, its ink and the rectangle it paints its background in a free column
+// clear of the label's letters, and every letter of the label is seen whole.
 #include <algorithm>
 #include <set>
 #include <string>
 
 #include "platform/gdi/display_scale.h"
 #include "resources/dialog_templates.h"
+#include "resources/electrochemistry_ids.h"
+#include "resources/element_properties_ids.h"
+#include "resources/periodic_table_ids.h"
+#include "resources/property_graph_ids.h"
 #include "resources/unit_conversion_ids.h"
+#include "periodic_table/selected_element.h"
 #include "tests/app/app_fixture.h"
 #include "tests/app/control_ink.h"
 #include "tests/app/template_windows.h"
@@ -20,17 +27,31 @@ struct UnitMark {
   int labelId;
 };
 
-const UnitMark ConversionMarks[] = {
-    {CelsiusDegreeId, CelsiusLabelId},
-    {FahrenheitDegreeId, FahrenheitLabelId},
-    {PascalSquareId, PascalLabelId},
-    {PoundalPerSquareFootSquareId, PoundalPerSquareFootLabelId},
-    {PoundForcePerSquareFootSquareId, PoundForcePerSquareFootLabelId},
-    {InchOfWaterSubscriptId, InchOfWaterLabelId},
-    {FootOfWaterSubscriptId, FootOfWaterLabelId},
-    {PoundForcePerSquareInchSquareId, PoundForcePerSquareInchLabelId},
-    {TonForcePerSquareFootSquareId, TonForcePerSquareFootLabelId},
-    {TonForcePerSquareInchSquareId, TonForcePerSquareInchLabelId},
+struct WindowMarks {
+  const char* templateName;
+  std::vector<UnitMark> marks;
+};
+
+const WindowMarks MarkedWindows[] = {
+    {ConvertTemplateName,
+     {{CelsiusDegreeId, CelsiusLabelId},
+      {FahrenheitDegreeId, FahrenheitLabelId},
+      {PascalSquareId, PascalLabelId},
+      {PoundalPerSquareFootSquareId, PoundalPerSquareFootLabelId},
+      {PoundForcePerSquareFootSquareId, PoundForcePerSquareFootLabelId},
+      {InchOfWaterSubscriptId, InchOfWaterLabelId},
+      {FootOfWaterSubscriptId, FootOfWaterLabelId},
+      {PoundForcePerSquareInchSquareId, PoundForcePerSquareInchLabelId},
+      {TonForcePerSquareFootSquareId, TonForcePerSquareFootLabelId},
+      {TonForcePerSquareInchSquareId, TonForcePerSquareInchLabelId}}},
+    {RedoksTemplateName,
+     {{WaterHydrogenPlusId, CombineIntoWaterId},
+      {WaterHydroxideMinusId, CombineIntoWaterId},
+      {WaterHydroniumPlusId, WaterSecondLineId},
+      {WaterSecondMinusId, WaterSecondLineId}}},
+    {PeriodesystemetTemplateName, {{DensityCubeId, DensityRadioId}}},
+    {PersysgrafTemplateName, {{GraphDensityCubeId, GraphDensityRadioId}}},
+    {EgenskaperTemplateName, {{DensityCubeTextId, DensityUnitTextId}}},
 };
 
 // The smallest difference in one colour channel at which a pixel is no longer the ink painted there.
@@ -57,7 +78,8 @@ bool HasColumnIn(const std::set<int>& columns, int from, int to) {
 bool Seen(const Surface& picture, const InkPoint& point) {
   if (point.x < 0 || point.y < 0 || point.x >= picture.DeviceWidth() || point.y >= picture.DeviceHeight()) return false;
   const COLORREF seen = picture.DevicePixel(point.x, point.y);
-  return std::max({std::abs(GetRValue(seen) - GetRValue(point.colour)), std::abs(GetGValue(seen) - GetGValue(point.colour)),
+  return std::max({std::abs(GetRValue(seen) - GetRValue(point.colour)),
+                   std::abs(GetGValue(seen) - GetGValue(point.colour)),
                    std::abs(GetBValue(seen) - GetBValue(point.colour))}) < SeenDifference;
 }
 
@@ -75,34 +97,43 @@ class UnitMarksTest : public AppTest, public ::testing::WithParamInterface<Setti
   }
 };
 
-TEST_P(UnitMarksTest, EachMarkStandsClearOfItsLabelsLettersAndLeavesThemWhole) {
+TEST_P(UnitMarksTest, EachMarkStandsAfterALetterClearOfItsLabelsLettersAndLeavesThemWhole) {
   ASSERT_TRUE(Start(GetParam().language));
-  WithTemplateWindow(driver, Frame(), ConvertTemplateName, {[] {
-                       const HWND window = GetActiveWindow();
-                       const Surface picture = PaintedPicture(window);
-                       const std::vector<ControlInk> controls = MeasureControlInk(window);
-                       for (const auto& [markId, labelId] : ConversionMarks) {
-                         const ControlInk& label = InkOf(controls, labelId);
-                         const ControlInk& mark = InkOf(controls, markId);
-                         const std::set<int> letters = Columns(label);
-                         const std::set<int> markColumns = Columns(mark);
-                         ASSERT_FALSE(letters.empty() || markColumns.empty()) << markId;
-                         const auto describe = [&](const char* what, int from, int to) {
-                           return std::string("the ") + what + " of the mark " + std::to_string(markId) + " \"" +
-                                  mark.text + "\" reaches columns [" + std::to_string(from) + ", " +
-                                  std::to_string(to) + "] that hold letters of \"" + label.text + "\"";
-                         };
-                         // The mark's ink keeps a free column on either side.
-                         const int inkFrom = *markColumns.begin() - 1, inkTo = *markColumns.rbegin() + 1;
-                         EXPECT_FALSE(HasColumnIn(letters, inkFrom, inkTo)) << describe("ink", inkFrom, inkTo);
-                         // The mark paints its background over its whole rectangle.
-                         const int boxFrom = mark.shown.left, boxTo = mark.shown.right - 1;
-                         EXPECT_FALSE(HasColumnIn(letters, boxFrom, boxTo)) << describe("rectangle", boxFrom, boxTo);
-                         const auto hidden = std::ranges::count_if(
-                             label.ink, [&](const InkPoint& point) { return !Seen(picture, point); });
-                         EXPECT_EQ(hidden, 0) << "pixels of \"" << label.text << "\" not seen beside the mark " << markId;
-                       }
-                     }});
+  SelectedElement = 26;
+  for (const WindowMarks& marked : MarkedWindows) {
+    SCOPED_TRACE(marked.templateName);
+    WithTemplateWindow(driver, Frame(), marked.templateName, {[&] {
+                         const HWND window = GetActiveWindow();
+                         const Surface picture = PaintedPicture(window);
+                         const std::vector<ControlInk> controls = MeasureControlInk(window);
+                         for (const auto& [markId, labelId] : marked.marks) {
+                           const ControlInk& label = InkOf(controls, labelId);
+                           const ControlInk& mark = InkOf(controls, markId);
+                           const std::set<int> letters = Columns(label);
+                           const std::set<int> markColumns = Columns(mark);
+                           ASSERT_FALSE(letters.empty() || markColumns.empty()) << markId;
+                           const auto describe = [&](const char* what, int from, int to) {
+                             return std::string("the ") + what + " of the mark " + std::to_string(markId) + " \"" +
+                                    mark.text + "\" reaches columns [" + std::to_string(from) + ", " +
+                                    std::to_string(to) + "] that hold letters of \"" + label.text + "\"";
+                           };
+                           // The mark's ink keeps a free column on either side.
+                           const int inkFrom = *markColumns.begin() - 1, inkTo = *markColumns.rbegin() + 1;
+                           EXPECT_FALSE(HasColumnIn(letters, inkFrom, inkTo)) << describe("ink", inkFrom, inkTo);
+                           // It stands right after a letter, not over one nor apart from its word.
+                           EXPECT_TRUE(HasColumnIn(letters, inkFrom - label.blankWidth * 3 / 2, inkFrom))
+                               << "the mark " << markId << " \"" << mark.text << "\" at column " << inkFrom + 1
+                               << " follows no letter of \"" << label.text << "\"";
+                           // The mark paints its background over its whole rectangle.
+                           const int boxFrom = mark.shown.left, boxTo = mark.shown.right - 1;
+                           EXPECT_FALSE(HasColumnIn(letters, boxFrom, boxTo)) << describe("rectangle", boxFrom, boxTo);
+                           const auto hidden = std::ranges::count_if(
+                               label.ink, [&](const InkPoint& point) { return !Seen(picture, point); });
+                           EXPECT_EQ(hidden, 0)
+                               << "pixels of \"" << label.text << "\" not seen beside the mark " << markId;
+                         }
+                       }});
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguagesAtScalesOneAndTwo, UnitMarksTest,
