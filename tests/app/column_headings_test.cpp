@@ -123,6 +123,19 @@ void ExpectHeadingsOverColumns(const std::vector<Span>& headings, const std::vec
   }
 }
 
+// Heading i starts over column i; a letter's ink may begin a pixel or two before the column's first
+// digit.
+void ExpectHeadingsStartOverColumns(const std::vector<Span>& headings, const std::vector<Span>& columns, int scale) {
+  const int bearing = 2 * scale;
+  for (size_t index = 0; index < headings.size(); ++index) {
+    EXPECT_GE(headings[index].first, columns[index].first - bearing)
+        << "heading " << index << " at" << Describe({headings[index]}) << ", its column at"
+        << Describe({columns[index]});
+    EXPECT_LE(headings[index].first, columns[index].last) << "heading " << index << " at" << Describe({headings[index]})
+                                                          << ", its column at" << Describe({columns[index]});
+  }
+}
+
 struct Setting {
   const char* language;
   int scale;
@@ -175,15 +188,7 @@ TEST_P(ColumnHeadingsTest, TheThermochemistryHeadingsStartOverTheirColumns) {
     headings.push_back(valueHeading.front());
     const std::vector<Span> columns = InkRuns(picture, {GetDlgItem(window, ThermoTableId)}, TableGap);
     ASSERT_GE(columns.size(), 2u) << Describe(columns);
-    const int bearing = Scaled(2);
-    for (size_t index = 0; index < headings.size(); ++index) {
-      EXPECT_GE(headings[index].first, columns[index].first - bearing)
-          << "heading " << index << " at" << Describe({headings[index]}) << ", its column at"
-          << Describe({columns[index]});
-      EXPECT_LE(headings[index].first, columns[index].last)
-          << "heading " << index << " at" << Describe({headings[index]}) << ", its column at"
-          << Describe({columns[index]});
-    }
+    ExpectHeadingsStartOverColumns(headings, columns, GetParam().scale);
   });
   driver.Then([this] { driver.Key("Escape"); });
   OpenThermochemistryDialog(Frame());
@@ -239,15 +244,7 @@ void ExpectHeadingsStartOverTabColumns(HWND window, int headingId, int tableId, 
   const std::vector<Span> headings = InkRuns(picture, {GetDlgItem(window, headingId)}, HeadingGap * scale);
   const std::vector<Span> columns = InkRuns(picture, {GetDlgItem(window, tableId)}, TableGap);
   ASSERT_EQ(headings.size(), columns.size()) << "headings" << Describe(headings) << ", columns" << Describe(columns);
-  // A letter's ink may begin a pixel or two before the column's first digit.
-  const int bearing = 2 * scale;
-  for (size_t index = 0; index < headings.size(); ++index) {
-    EXPECT_GE(headings[index].first, columns[index].first - bearing)
-        << "heading " << index << " at" << Describe({headings[index]}) << ", its column at"
-        << Describe({columns[index]});
-    EXPECT_LE(headings[index].first, columns[index].last) << "heading " << index << " at" << Describe({headings[index]})
-                                                          << ", its column at" << Describe({columns[index]});
-  }
+  ExpectHeadingsStartOverColumns(headings, columns, scale);
 }
 
 TEST_P(ColumnHeadingsTest, TheMolecularCalculatorsHeadingsStartOverTheirColumns) {

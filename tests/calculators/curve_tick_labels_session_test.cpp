@@ -3,10 +3,7 @@
 // ink is measured on the window's picture at scale 1 and 2 and on the printed page.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,18 +13,17 @@
 #include "calculators/model/curve_plot_geometry.h"
 #include "platform/gdi/printer_device.h"
 #include "platform/printing/print_dialog.h"
-#include "platform/services/child_process.h"
 #include "resources/curve_fit_ids.h"
 #include "resources/menu_commands.h"
 #include "tests/app/session_runner.h"
 #include "tests/app/settings_fixture.h"
+#include "tests/support/page_picture.h"
 #include "tests/support/png_picture.h"
 #include "tests/support/script_steps.h"
 
 namespace {
 
 using namespace steps;
-using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
 // The labels' bands in the window's client pixels: the X labels' line under the frame, the Y
@@ -83,30 +79,6 @@ LabelRuns RunsOf(const InkAt& ink, double left, double top, int scale) {
                   XLabelGap * scale),
           InkRuns(ink, false, at(YLabelTop, top), at(XLabelTop, top), at(0, left), at(YLabelRight, left),
                   YLabelGap * scale)};
-}
-
-// A grey picture of the printed page, rendered at the printer's own 300 dpi.
-struct Greymap {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> pixels;
-};
-
-std::optional<Greymap> RenderPage(const fs::path& pdf) {
-  const fs::path stem = pdf.parent_path() / (pdf.stem().string() + "-page");
-  const ProgramRun run =
-      RunProgram({"pdftoppm", "-gray", "-r", "300", "-singlefile", pdf.string(), stem.string()}, 30s);
-  if (!run.finished || run.exitCode != 0) return std::nullopt;
-  std::ifstream file(stem.string() + ".pgm", std::ios::binary);
-  std::string magic;
-  int maximum = 0;
-  Greymap map;
-  file >> magic >> map.width >> map.height >> maximum;
-  file.get();
-  if (magic != "P5" || maximum != 255) return std::nullopt;
-  map.pixels.resize(static_cast<std::size_t>(map.width) * static_cast<std::size_t>(map.height));
-  file.read(reinterpret_cast<char*>(map.pixels.data()), static_cast<std::streamsize>(map.pixels.size()));
-  return map;
 }
 
 // The labels the plot draws on each axis, as the window lays them out.
@@ -185,12 +157,11 @@ TEST_F(CurveTickLabelsTest, NoTwoLabelsTouchOnTheScreenOrOnThePage) {
       EXPECT_EQ(screen.x, drawn.x) << "X labels apart on the screen";
       EXPECT_EQ(screen.y, drawn.y) << "Y labels apart on the screen";
       if (pdf.empty()) continue;
-      const std::optional<Greymap> page = RenderPage(pdf);
+      const std::optional<Greymap> page = RenderPage(pdf, PrinterDevice::DotsPerInch);
       ASSERT_TRUE(page);
       const InkAt pageInk = [&](int x, int y) {
         if (x < 0 || y < 0 || x >= page->width || y >= page->height) return false;
-        return page->pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(page->width) +
-                            static_cast<std::size_t>(x)] < 160;
+        return page->At(x, y) < 160;
       };
       const LabelRuns paper =
           RunsOf(pageInk, Margins.left + 0.5 * PageScale, Margins.top + (2.5 - PageTop) * PageScale, PageScale);

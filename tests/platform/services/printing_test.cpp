@@ -13,37 +13,13 @@
 #include "platform/printing/print_dialog.h"
 #include "platform/testing/test_driver.h"
 #include "platform/win/window_api.h"
+#include "tests/support/page_picture.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 
 constexpr DWORD ProgramsFlags = PD_NOSELECTION | PD_NOPAGENUMS | PD_USEDEVMODECOPIES | PD_HIDEPRINTTOFILE;
-
-// A grey picture of a page, as pdftoppm renders it.
-struct Greymap {
-  int width = 0;
-  int height = 0;
-  std::vector<unsigned char> pixels;
-  int At(int x, int y) const { return pixels[static_cast<size_t>(y) * width + x]; }
-};
-
-std::optional<Greymap> Render(const std::filesystem::path& pdf, int dotsPerInch) {
-  const std::filesystem::path stem = pdf.parent_path() / "page";
-  const ProgramRun run = RunProgram(
-      {"pdftoppm", "-gray", "-r", std::to_string(dotsPerInch), "-singlefile", pdf.string(), stem.string()}, 30s);
-  if (!run.finished || run.exitCode != 0) return std::nullopt;
-  std::ifstream file(stem.string() + ".pgm", std::ios::binary);
-  std::string magic;
-  int maximum = 0;
-  Greymap map;
-  file >> magic >> map.width >> map.height >> maximum;
-  file.get();
-  if (magic != "P5" || maximum != 255) return std::nullopt;
-  map.pixels.resize(static_cast<size_t>(map.width) * map.height);
-  file.read(reinterpret_cast<char*>(map.pixels.data()), static_cast<std::streamsize>(map.pixels.size()));
-  return map;
-}
 
 std::string TextOf(const std::filesystem::path& pdf) {
   return RunProgram({"pdftotext", "-raw", pdf.string(), "-"}, 30s).output;
@@ -211,7 +187,7 @@ TEST_F(PrintingTest, APrintedPageHasItsLinesEllipsesAndTextWhereTheyWereDrawn) {
   EXPECT_NE(text.find("Titration curve \xC3\xA6"), std::string::npos) << text;
   EXPECT_NE(text.find("Volume"), std::string::npos) << text;
   // At 75 dots per inch a page dot is a quarter of a picture's pixel, and the margin 29.5 pixels.
-  const std::optional<Greymap> page = Render(pdf, 75);
+  const std::optional<Greymap> page = RenderPage(pdf, 75);
   ASSERT_TRUE(page.has_value());
   EXPECT_EQ(page->width, 620);
   EXPECT_EQ(page->height, 877);
