@@ -56,14 +56,14 @@ TEST_F(DissociationSessionTest, SolubilityProductFromTheMenuInBothLanguages) {
   for (const std::string language : {"47", "44"}) {
     const std::string window = Picture("soluprod_" + language + ".png");
     const std::string editor = Picture("soludata_" + language + ".png");
-    const SessionResult result = Run(
-        language, Menu(SolubilityProductCommand) + "window\n" + Click(FirstSolubilityExampleId) +
-                      Click(CalculateSolubilityId) + Text(ResultKspId) + Text(ResultCationId) + Text(SaltAmountId) +
-                      Click(FirstSolubilityExampleId + 3) + Click(CalculateSolubilityId) + Text(ResultCationId) +
-                      Text(ResultAnionId) + Select(SaltFormulaId, 0) + Text(SaltFormulaId) + Text(ResultCationId) +
-                      Click(FirstSolubilityExampleId + 1) + Click(CalculateSolubilityId) + Text(ResultKspId) +
-                      Text(InputCationExponentId) + Snapshot(window) + Click(OpenSolubilityDataId) + "window\n" +
-                      Snapshot(editor) + Text(SoludataBeforeId) + "key Escape\nkey Escape\n");
+    const SessionResult result =
+        Run(language, Menu(SolubilityProductCommand) + "window\n" + Click(FirstSolubilityExampleId) +
+                          Click(CalculateSolubilityId) + Text(ResultKspId) + Text(ResultCationId) + Text(SaltAmountId) +
+                          Click(FirstSolubilityExampleId + 3) + Click(CalculateSolubilityId) + Text(ResultCationId) +
+                          Text(ResultAnionId) + Select(SaltFormulaId, 0) + Text(SaltFormulaId) + Text(ResultCationId) +
+                          Click(FirstSolubilityExampleId + 1) + Click(CalculateSolubilityId) + Text(ResultKspId) +
+                          Text(InputCationExponentId) + Snapshot(window) + Click(OpenSolubilityDataId) + "window\n" +
+                          Snapshot(editor) + Text(SoludataBeforeId) + "key Escape\nkey Escape\n");
     EXPECT_EQ(result.exitCode, 0);
     const bool english = language == "44";
     const std::vector<std::string> expected = {
@@ -96,14 +96,14 @@ TEST_F(DissociationSessionTest, WeakAcidBaseFromTheMenuInBothLanguages) {
   for (const std::string language : {"47", "44"}) {
     const std::string window = Picture("syrebase_" + language + ".png");
     const std::string editor = Picture("syrekonst_" + language + ".png");
-    const SessionResult result = Run(
-        language, Menu(WeakAcidBaseCommand) + "window\n" + Click(FirstAcidExampleId) + Click(CalculateAcidBaseId) +
-                      Text(ResultIonId) + Text(ResultPHId) + Text(ResultPKId) + Click(FirstAcidExampleId + 5) +
-                      Click(CalculateAcidBaseId) + Text(ResultConjugateId) + Text(ResultPHId) +
-                      Select(AcidFormulaId, 1) + Text(AcidFormulaId) + Text(InitialInputId) + Text(ResultPKId) +
-                      Click(FirstAcidExampleId) + Click(CalculateAcidBaseId) + Snapshot(window) +
-                      Click(OpenAcidBaseDataId) + "window\n" + Snapshot(editor) + Text(SyrekonstConvertId) +
-                      "key Escape\nkey Escape\n");
+    const SessionResult result =
+        Run(language, Menu(WeakAcidBaseCommand) + "window\n" + Click(FirstAcidExampleId) + Click(CalculateAcidBaseId) +
+                          Text(ResultIonId) + Text(ResultPHId) + Text(ResultPKId) + Click(FirstAcidExampleId + 5) +
+                          Click(CalculateAcidBaseId) + Text(ResultConjugateId) + Text(ResultPHId) +
+                          Select(AcidFormulaId, 1) + Text(AcidFormulaId) + Text(InitialInputId) + Text(ResultPKId) +
+                          Click(FirstAcidExampleId) + Click(CalculateAcidBaseId) + Snapshot(window) +
+                          Click(OpenAcidBaseDataId) + "window\n" + Snapshot(editor) + Text(SyrekonstConvertId) +
+                          "key Escape\nkey Escape\n");
     EXPECT_EQ(result.exitCode, 0);
     const bool english = language == "44";
     const std::vector<std::string> expected = {
@@ -134,10 +134,22 @@ TEST_F(DissociationSessionTest, WeakAcidBaseFromTheMenuInBothLanguages) {
   }
 }
 
+// An acid above pH 7 is refused with the legal values, in the window's language throughout.
+TEST_F(DissociationSessionTest, TheLegalPHValuesAreNamedInTheWindowsLanguage) {
+  for (const auto& [language, legal] : {std::pair<std::string, std::string>{"44", "ACID: pH<=7 and [H3O+]>=1E-7"},
+                                        std::pair<std::string, std::string>{"47", "SYRE: pH<=7 og [H3O+]>=1E-7"}}) {
+    const SessionResult result = Run(language, Menu(WeakAcidBaseCommand) + Click(FirstAcidExampleId) +
+                                                   Type(PHInputId, "8") + Click(CalculateAcidBaseId) + "key Escape\n");
+    EXPECT_EQ(result.exitCode, 0);
+    const std::vector<std::string> boxes = result.LinesStartingWith("messagebox");
+    ASSERT_EQ(boxes.size(), 1u) << language;
+    EXPECT_NE(boxes[0].find(legal), std::string::npos) << boxes[0];
+  }
+}
+
 TEST_F(DissociationSessionTest, TheLauncherOpensBothWindows) {
-  const SessionResult result =
-      Run("47", Click(SolubilityProductButtonId) + "window\nkey Escape\n" + Click(WeakAcidBaseButtonId) +
-                    "window\nkey Escape\nwindow\n");
+  const SessionResult result = Run("47", Click(SolubilityProductButtonId) + "window\nkey Escape\n" +
+                                             Click(WeakAcidBaseButtonId) + "window\nkey Escape\nwindow\n");
   EXPECT_EQ(result.exitCode, 0);
   EXPECT_EQ(result.lines, (std::vector<std::string>{"window: LØSELIGHETSPRODUKT: SOLUPROD",
                                                     "window: SVAK SYRE/BASE: SYREBASE", "window: TAVRIN: CLIENT"}));
