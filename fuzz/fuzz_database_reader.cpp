@@ -77,8 +77,8 @@ PlainScan ScanPlainly(std::string_view bytes) {
     const std::size_t end = n + 1 < plain.separators.size() ? plain.separators[n + 1] : bytes.size();
     const std::vector<std::string_view> lines = LinesOf(bytes.substr(plain.separators[n], end - plain.separators[n]));
     std::string head;
-    for (std::size_t line = 0; line < std::min<std::size_t>(lines.size(), RecordHeadLines); ++line)
-      (head += KeptLine(lines[line])) += '\n';
+    for (const int line : HeadKeptLines)
+      if (static_cast<std::size_t>(line) <= lines.size()) (head += KeptLine(lines[line - 1])) += '\n';
     plain.heads.push_back(platform::ProgramTextOfPart(std::move(head), plain.utf8));
     plain.nameLineWhole.push_back(lines.size() < NameLine || lines[NameLine - 1].size() <= RecordHeads::LineKept);
     if (lines.size() >= static_cast<std::size_t>(SkDef)) plain.stepped.push_back(static_cast<int>(n) + 1);

@@ -2,7 +2,9 @@
 // program's own format: the window opening (its name list filled, the first record shown), a name
 // search over every record, the peak memory of an opening, a store and a delete in the middle
 // (each with the step that shows the record afterwards), beside the floors of the same run: the
-// names and a LIKE search in SQLite, grep -i on the file, and a plain copy of the file.
+// names and a LIKE search in SQLite, grep -i on the file, and a plain copy of the file. The name
+// search and a numeric search (a melting point that no record has) also run at 1,000,000 records,
+// beside SQLite's scan of the same column without an index.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -66,17 +68,19 @@ class GeneratedDatabase {
   void WriteSqlite() {
     sqlite3_open((folder_ / "names.sqlite").c_str(), &sqlite_);
     sqlite3_exec(sqlite_,
-                 "CREATE TABLE records(name TEXT, alternative TEXT, cas TEXT, english TEXT, formula TEXT);"
+                 "CREATE TABLE records(name TEXT, alternative TEXT, cas TEXT, english TEXT, formula TEXT, "
+                 "melting REAL);"
                  "BEGIN;",
                  nullptr, nullptr, nullptr);
     sqlite3_stmt* insert = nullptr;
-    sqlite3_prepare_v2(sqlite_, "INSERT INTO records VALUES(?,?,?,?,?)", -1, &insert, nullptr);
+    sqlite3_prepare_v2(sqlite_, "INSERT INTO records VALUES(?,?,?,?,?,?)", -1, &insert, nullptr);
     for (int number = 1; number <= records_; ++number) {
       const std::string values[] = {Name(number), "ALTERNATIVE NAME " + std::to_string(number),
                                     std::to_string(100 + number) + "-00-0", "ENGLISH NAME " + std::to_string(number),
                                     "C2H6O"};
       for (int column = 0; column < 5; ++column)
         sqlite3_bind_text(insert, column + 1, values[column].c_str(), -1, SQLITE_TRANSIENT);
+      sqlite3_bind_double(insert, 6, GeneratedMeltingPoint(number));
       sqlite3_step(insert);
       sqlite3_reset(insert);
     }
@@ -130,7 +134,21 @@ void NameSearch(benchmark::State& state) {
       state.SkipWithError("not found");
   }
 }
-BENCHMARK(NameSearch)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(NameSearch)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// A melting point of 5000 within the tolerance 1.1, which no record has: every record's line 54 is
+// examined, as the name search examines every record's names.
+void NumericSearch(benchmark::State& state) {
+  Database(static_cast<int>(state.range(0)));
+  const std::string command = "s mp\\5000";
+  ChemDbResetCursor();
+  ChemDbRun(command);
+  for (auto _ : state) {
+    ChemDbResetCursor();
+    if (ChemDbRun(command) != ChemDbNothingFound) state.SkipWithError("found a record");
+  }
+}
+BENCHMARK(NumericSearch)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // The peak memory of a process that opens the database as the window does (names and the first
 // record), less that of one that does nothing, in MiB.
@@ -226,7 +244,23 @@ void SqliteLikeSearch(benchmark::State& state) {
   }
   sqlite3_finalize(select);
 }
-BENCHMARK(SqliteLikeSearch)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(SqliteLikeSearch)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The same melting point sought in SQLite's column, which has no index: a scan of every row.
+void SqliteNumericScan(benchmark::State& state) {
+  const auto& database = Database(static_cast<int>(state.range(0)));
+  sqlite3_stmt* select = nullptr;
+  sqlite3_prepare_v2(database.Sqlite(), "SELECT rowid FROM records WHERE melting > ? AND melting < ? LIMIT 1", -1,
+                     &select, nullptr);
+  for (auto _ : state) {
+    sqlite3_bind_double(select, 1, 5000 - 1.1);
+    sqlite3_bind_double(select, 2, 5000 + 1.1);
+    if (sqlite3_step(select) != SQLITE_DONE) state.SkipWithError("found a row");
+    sqlite3_reset(select);
+  }
+  sqlite3_finalize(select);
+}
+BENCHMARK(SqliteNumericScan)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // grep -i for the last record's name in the whole file, as a process of its own.
 void GrepFloor(benchmark::State& state) {

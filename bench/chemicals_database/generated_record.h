@@ -3,6 +3,9 @@
 // ten sections, in the program's own format (200 lines, the first its backslash line).
 #include <string>
 
+// The melting point (line 54) of generated record `number`.
+inline int GeneratedMeltingPoint(int number) { return -100 + number % 200; }
+
 inline std::string GeneratedRecord(int number, const std::string& name) {
   std::string lines[201];
   lines[3] = name;
@@ -14,7 +17,7 @@ inline std::string GeneratedRecord(int number, const std::string& name) {
   lines[14] = "colourless";
   lines[22] = "liquid";
   lines[41] = "0.9" + std::to_string(number % 10);
-  lines[54] = std::to_string(-100 + number % 200);
+  lines[54] = std::to_string(GeneratedMeltingPoint(number));
   lines[73] = std::to_string(50 + number % 300);
   lines[169] = "N";
   lines[170] = "Xn";

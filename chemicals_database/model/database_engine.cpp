@@ -108,13 +108,41 @@ FileResult ScanRecords(const DatabaseFile& file, int first, const SearchCommand&
   return FileResult::NoHit;
 }
 
-// The same for a command that looks only at the records' heads, which the file's index holds.
+// Whether every line the command looks at is one the records' heads keep.
+bool HeadsHoldEveryLineExamined(const SearchCommand& command) {
+  if (!command.hasCriteria) return HeadPlaceOfLine(SkDef) >= 0;
+  for (const auto& criterion : command.criteria) {
+    for (const int line : criterion.lines)
+      if (HeadPlaceOfLine(line) < 0) return false;
+  }
+  return true;
+}
+
+// The record's lines up to `most` as far as its head shows them (`keptUpTo` of the head's lines
+// reach that far), each kept line at its place and the lines between empty (no command looks at
+// them). A head without all those lines belongs to a record that ends before the first one missing.
+void HeadLines(std::string_view head, std::size_t most, std::size_t keptUpTo, std::vector<std::string_view>& headLines,
+               std::vector<std::string_view>& lines) {
+  platform::SplitLineViews(head, headLines, keptUpTo);
+  const std::size_t present = headLines.size() == keptUpTo ? most
+                              : headLines.empty()          ? 0
+                                                           : static_cast<std::size_t>(HeadKeptLines[headLines.size() - 1]);
+  lines.assign(std::min(most, present), std::string_view{});
+  for (std::size_t place = 0; place < headLines.size(); ++place)
+    lines[static_cast<std::size_t>(HeadKeptLines[place]) - 1] = headLines[place];
+}
+
+// The same for a command that looks only at lines the records' heads keep, which the file's index
+// holds: no record is read from the file until one is a hit.
 FileResult ScanHeads(const DatabaseFile& file, int first, const SearchCommand& command) {
+  std::vector<std::string_view> headLines;
   std::vector<std::string_view> lines;
   const std::size_t linesExamined = LinesExamined(command);
+  const auto keptUpTo = static_cast<std::size_t>(std::ranges::count_if(
+      HeadKeptLines, [&](int line) { return static_cast<std::size_t>(line) <= linesExamined; }));
   for (int record = first; record <= file.SeparatorCount(); ++record) {
     if (GlobalTargetIn(file, record, record) != 0) return HitGlobalTarget(file, record);
-    platform::SplitLineViews(file.Head(record), lines, linesExamined);
+    HeadLines(file.Head(record), linesExamined, keptUpTo, headLines, lines);
     if (MatchRecord(lines, command, SkDev, SkDef)) return LoadHit(file, record);
   }
   return FileResult::NoHit;
@@ -138,7 +166,7 @@ FileResult ProcessDatabaseFile(const DatabaseFile& file, const SearchCommand& co
       const int record = GlobalTargetIn(file, first, file.SeparatorCount());
       return record != 0 ? HitGlobalTarget(file, record) : FileResult::NoHit;
     }
-    if (LinesExamined(command) <= static_cast<std::size_t>(RecordHeadLines)) return ScanHeads(file, first, command);
+    if (HeadsHoldEveryLineExamined(command)) return ScanHeads(file, first, command);
     return ScanRecords(file, first, command);
   }
   return FileResult::NoHit;

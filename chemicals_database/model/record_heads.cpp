@@ -20,7 +20,23 @@ std::string_view KeptPart(std::string_view piece, std::size_t taken) {
   return piece.substr(0, keep);
 }
 
+constexpr int LastKeptLine = HeadKeptLines.back();
+
+constexpr std::array<bool, LastKeptLine + 1> KeptLineFlags = [] {
+  std::array<bool, LastKeptLine + 1> flags{};
+  for (const int line : HeadKeptLines) flags[static_cast<std::size_t>(line)] = true;
+  return flags;
+}();
+
+bool IsKept(int line) { return line >= 1 && line <= LastKeptLine && KeptLineFlags[static_cast<std::size_t>(line)]; }
+
 }  // namespace
+
+int HeadPlaceOfLine(int line) {
+  for (std::size_t place = 0; place < HeadKeptLines.size(); ++place)
+    if (HeadKeptLines[place] == line) return static_cast<int>(place);
+  return -1;
+}
 
 void RecordHeads::Begin() {
   End();
@@ -39,7 +55,7 @@ void RecordHeads::Take(std::string_view bytes) {
     at = TakePlainLines(bytes, at);
     if (line_ == 0 || at == bytes.size()) return;
     const std::size_t end = std::min(platform::FindLineEnd(bytes, at), bytes.size());
-    heads_ += KeptPart(bytes.substr(at, end - at), lineTaken_);
+    if (IsKept(line_)) heads_ += KeptPart(bytes.substr(at, end - at), lineTaken_);
     lineTaken_ += end - at;
     if (end == bytes.size()) return;
     EndLine();
@@ -51,25 +67,26 @@ void RecordHeads::Take(std::string_view bytes) {
   }
 }
 
-// Most heads are short lines ended by LF: those are kept as they stand, in one piece.
+// Most lines are short and ended by LF: a kept one is kept as it stands, the others passed over.
 std::size_t RecordHeads::TakePlainLines(std::string_view bytes, std::size_t at) {
   if (lineTaken_ != 0) return at;
-  std::size_t end = at;
   while (line_ != 0) {
-    const std::size_t lineEnd = platform::FindLineEnd(bytes, end);
-    if (lineEnd == std::string_view::npos || bytes[lineEnd] != '\n' || lineEnd - end > LineKept) break;
-    end = lineEnd + 1;
-    line_ = line_ == RecordHeadLines ? 0 : line_ + 1;
+    const std::size_t lineEnd = platform::FindLineEnd(bytes, at);
+    if (lineEnd == std::string_view::npos || bytes[lineEnd] != '\n' || lineEnd - at > LineKept) break;
+    if (IsKept(line_)) heads_.append(bytes.data() + at, lineEnd + 1 - at);
+    at = lineEnd + 1;
+    NextLine();
   }
-  heads_.append(bytes.data() + at, end - at);
-  return end;
+  return at;
 }
 
 void RecordHeads::EndLine() {
-  heads_ += '\n';
+  if (IsKept(line_)) heads_ += '\n';
   lineTaken_ = 0;
-  line_ = line_ == RecordHeadLines ? 0 : line_ + 1;
+  NextLine();
 }
+
+void RecordHeads::NextLine() { line_ = line_ == LastKeptLine ? 0 : line_ + 1; }
 
 void RecordHeads::End() {
   if (!open_) return;

@@ -122,6 +122,29 @@ TEST_F(DatabaseSearch, LongLinesAreSeenAsEmptyAndTheAnyLineKeySearchesTheRest) {
   EXPECT_EQ(SafetyDataText, "SECRET in a long safety text " + longName);
 }
 
+// The numeric lines and the label are searched from the index's heads: the
+// same hits as reading the records, with LF or CR LF line ends, for a record that ends before the
+// line sought and for a numeric line too long to be seen.
+TEST_F(DatabaseSearch, SearchedLinesBeyondTheNamesFindTheSameRecordsFromTheHeads) {
+  const std::string records = RecordText({{3, "A"}, {54, "100"}, {181, "LAB"}, {191, "80"}}) +
+                              RecordText({{3, "B"}, {10, "18"}}, 50) +
+                              RecordText({{3, "C"}, {54, std::string(50, '1')}}) +
+                              RecordText({{3, "D"}, {54, "99.5"}, {73, "10"}}) + "\\\n";
+  std::string crlf;
+  for (const char c : records) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  for (const std::string& text : {records, crlf}) {
+    WriteList({"dats\\h.dat"});
+    WriteFile("dats/h.dat", text);
+    SkDev = 1.1f;
+    EXPECT_EQ(AllHits("s mp\\100"), (std::vector<std::string>{"A", "D"}));
+    EXPECT_EQ(AllHits("s mp\\100|bp\\10"), std::vector<std::string>{"D"});
+    EXPECT_EQ(AllHits("s 191\\80.5"), std::vector<std::string>{"A"});
+    EXPECT_EQ(AllHits("s 181\\LAB"), std::vector<std::string>{"A"});
+    EXPECT_EQ(AllHits("s 54\\1"), std::vector<std::string>{});
+    EXPECT_EQ(AllHits("s fm\\18"), std::vector<std::string>{"B"});
+  }
+}
+
 TEST_F(DatabaseSearch, AShortRecordEndsAtTheNextBackslashLine) {
   WriteList({"dats\\s.dat"});
   WriteFile("dats/s.dat", "\\\nline 2\nSHORT\n" + RecordText({{3, "LONG"}, {199, "text"}}) + "\\\n");

@@ -31,16 +31,31 @@ std::vector<std::string> HeadsOf(const std::vector<std::string>& records, std::s
   return result;
 }
 
-TEST(RecordHeads, TheFirstNineLinesEndedByLfHoweverTheBytesArePieced) {
+// A record of 200 lines whose line n is "Ln", with the line ends given.
+std::string NumberedRecord(const std::string& end) {
+  std::string record = "\\" + end;
+  for (int line = 2; line <= 200; ++line) record += "L" + std::to_string(line) + end;
+  return record;
+}
+
+// Lines 1 to 9 and the searched lines 10, 11, 35 to 37, 39, 41, 45, 54, 73, 86, 88, 181 and 191.
+TEST(RecordHeads, TheNameLinesAndTheSearchedLinesEndedByLfHoweverTheBytesArePieced) {
+  std::string searched = "\\\n";
+  for (const int line : {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 35, 36, 37, 39, 41, 45, 54, 73, 86, 88, 181, 191})
+    searched += "L" + std::to_string(line) + "\n";
   const std::vector<std::string> records = {
+      NumberedRecord("\n"),
       "\\\r\nline 2\r\nNAME\r\n\r\n",
-      "\\\rA\rB\rC\rD\rE\rF\rG\rH\rI\rJ\r",
+      NumberedRecord("\r\n"),
+      "\\\rA\rB\rC\rD\rE\rF\rG\rH\rI\rJ\rK\r",
       "\\\nx\n" + std::string(50, 's') + "\n",
       "\\\nlast line without an end",
   };
   const std::vector<std::string> expected = {
+      searched,
       "\\\nline 2\nNAME\n\n",
-      "\\\nA\nB\nC\nD\nE\nF\nG\nH\n",
+      searched,
+      "\\\nA\nB\nC\nD\nE\nF\nG\nH\nI\nJ\n",
       "\\\nx\n" + std::string(50, 's') + "\n",
       "\\\nlast line without an end\n",
   };
