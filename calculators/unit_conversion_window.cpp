@@ -1,5 +1,7 @@
 #include "calculators/unit_conversion_window.h"
 
+#include <algorithm>
+#include <span>
 #include <string>
 
 #include "engine/settings/settings.h"
@@ -57,6 +59,7 @@ BOOL Cwm_CONVERTDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (!showingResults_) {
       ConversionSourceField = id;
       typedValueWaits_ = true;
+      EmptyConvertedFields(id);
     }
     return TRUE;
   }
@@ -84,7 +87,24 @@ void Cwm_CONVERTDlg::ConvertUnits() {
     return;
   }
   showingResults_ = true;
-  for (const ConvertedField& field : conversion.fields) SetDlgItemText(field.id, field.text.c_str());
+  convertedFields_.clear();
+  for (const ConvertedField& field : conversion.fields) {
+    SetDlgItemText(field.id, field.text.c_str());
+    convertedFields_.push_back(field.id);
+  }
+  showingResults_ = false;
+}
+
+// A value typed into a field of a group leaves the values converted from the one before without
+// their source: they are emptied. Values the user typed stay.
+void Cwm_CONVERTDlg::EmptyConvertedFields(int typedId) {
+  const std::span<const UnitField> group = UnitGroupOf(typedId);
+  showingResults_ = true;
+  std::erase_if(convertedFields_, [&](int id) {
+    if (std::ranges::none_of(group, [id](const UnitField& unit) { return unit.id == id; })) return false;
+    if (id != typedId) SetDlgItemText(id, "");
+    return true;
+  });
   showingResults_ = false;
 }
 

@@ -3,6 +3,7 @@
 // a value typed into the field of one unit is shown, on Enter, in every other unit of its group. It
 // keeps no data and writes no file.
 #include <array>
+#include <vector>
 
 #include "runtime/generated_dialog.h"
 #include "runtime/sim_modal_dlg.h"
@@ -46,9 +47,11 @@ class Cwm_CONVERTDlg : public Cwm_CONVERTBaseDlg {
 
  private:
   void ConvertUnits();
+  void EmptyConvertedFields(int typedId);
 
   bool showingResults_ = false;   // the results being written are no typing
   bool typedValueWaits_ = false;  // typed since the last conversion
+  std::vector<int> convertedFields_;  // the fields the last conversion wrote
 };
 
 int OpenConversionDialog(CWnd* parent);

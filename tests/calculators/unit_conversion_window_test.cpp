@@ -153,6 +153,26 @@ TEST_F(ConversionWindowTest, MovingTheFocusErasesNothingAndEnterConvertsTheValue
   EXPECT_TRUE(driver.MessageBoxes().empty());
 }
 
+// A value typed over a converted group leaves no value converted from the one before beside it:
+// they are emptied, while the value typed in another field stays; Enter fills them from the new
+// value, and a refused value leaves them empty. 100 C = 373.15 K = 212 F.
+TEST_F(ConversionWindowTest, ConvertedValuesGoWhenAnotherValueIsTyped) {
+  std::vector<std::vector<std::string>> shown;
+  const auto temperatures = [&] { shown.push_back({Text(CelsiusFieldId), Text(KelvinFieldId), Text(FahrenheitFieldId)}); };
+  InConverter({Convert(CelsiusFieldId, "0")[0], Convert(CelsiusFieldId, "0")[1],
+               [this] { driver.Type(CelsiusFieldId, "100"); }, temperatures, [this] { driver.Key("Enter"); },
+               temperatures, [this] { driver.Type(CelsiusFieldId, "1,5"); }, temperatures,
+               [this] { driver.Key("Enter"); }, temperatures, Convert(MetreFieldId, "1")[0],
+               Convert(MetreFieldId, "1")[1], [this] { driver.Type(FahrenheitFieldId, "50"); }, temperatures,
+               [&] { shown.push_back({Text(FootFieldId)}); }});
+  EXPECT_EQ(shown, (std::vector<std::vector<std::string>>{{"100", "", ""},
+                                                          {"100", "373.15", "212"},
+                                                          {"1,5", "", ""},
+                                                          {"1,5", "", ""},
+                                                          {"1,5", "", "50"},
+                                                          {"3.28084"}}));
+}
+
 // An empty temperature is a number error; an empty field of another group converts nothing. A
 // text that is no number, a number or result beyond a double's range and a temperature below
 // absolute zero are number errors that say why, and the group stays as it was.
