@@ -294,7 +294,11 @@ void Cwm_FUNCPLOTDlg::SelectFitModel() {
     RepaintCurvePlot();
 }
 
-void Cwm_FUNCPLOTDlg::DataChanged() { State.keepRanges = false; }
+// The fitted function and its figures belong to the data of the last fit.
+void Cwm_FUNCPLOTDlg::DataChanged() {
+  State.keepRanges = false;
+  for (int id : {FunctionFieldId, RSquaredFieldId, SseFieldId}) SetDlgItemText(id, "");
+}
 
 void Cwm_FUNCPLOTDlg::RepaintText(int reason, const RECT& region) {
   State.paintReason = reason;

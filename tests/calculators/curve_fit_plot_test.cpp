@@ -12,6 +12,7 @@
 #include "platform/win/control_constants.h"
 #include "platform/win/window_api.h"
 #include "resources/curve_fit_ids.h"
+#include "tests/support/result_sweep.h"
 #include "tests/support/tool_window_fixture.h"
 #include "calculators/model/curve_fit_models.h"
 #include "calculators/curve_fit_window.h"
@@ -128,6 +129,17 @@ TEST_F(CurvePlotTest, AStoredRangeOrModelThatIsNoNumberIsNamedAndNeverUsed) {
       EXPECT_EQ(boxes, std::vector<std::string>{message}) << where;
     }
   }
+}
+
+class CurveResultsTest : public ResultSweepTest {};
+
+// The fitted function, R2 and SSE never stand beside data they were not fitted to.
+TEST_F(CurveResultsTest, TheFitFollowsTheDataOrIsEmpty) {
+  CurveFitModel = CurveModelLine;
+  Sweep({OpenCurveFitDialog,
+         {{CurveDataFieldId, "1 2.1 2 3.9 3 6.2 4 7.8 5 10.1", "1 1 2 2.5 3 3", "1 2 x 3"}},
+         CalculateFitId,
+         {FunctionFieldId, RSquaredFieldId, SseFieldId}});
 }
 
 }  // namespace

@@ -248,9 +248,9 @@ TEST_F(CurveFitSessionTest, EqualYsAreDrawnAndFittedAndAModelThatCannotFitSaysWh
   }
 }
 
-// Refused data keeps the results of the last fit, and the message says which number of which pair
-// was refused and why, in the language.
-TEST_F(CurveFitSessionTest, RefusedDataKeepsTheResultsAndSaysWhy) {
+// Refused data leaves no result of the data before it beside it, and the message says which number
+// of which pair was refused and why, in the language.
+TEST_F(CurveFitSessionTest, RefusedDataLeavesNoResultsAndSaysWhy) {
   const struct {
     const char* language;
     const char* data;
@@ -274,9 +274,9 @@ TEST_F(CurveFitSessionTest, RefusedDataKeepsTheResultsAndSaysWhy) {
     ASSERT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.LinesStartingWith("messagebox").size(), 1u) << c.data << Joined(result);
     EXPECT_EQ(result.Count(std::string("messagebox: TAVRIN: ") + c.message), 1) << c.data << Joined(result);
-    EXPECT_EQ(result.Count(TextLine(FunctionFieldId, "Y = 0.05 + 1.99 * X")), 1) << c.data;
-    EXPECT_EQ(result.Count(TextLine(RSquaredFieldId, "0.997305")), 1) << c.data;
-    EXPECT_EQ(result.Count(TextLine(SseFieldId, "0.107")), 1) << c.data;
+    EXPECT_EQ(result.Count(TextLine(FunctionFieldId, "")), 1) << c.data;
+    EXPECT_EQ(result.Count(TextLine(RSquaredFieldId, "")), 1) << c.data;
+    EXPECT_EQ(result.Count(TextLine(SseFieldId, "")), 1) << c.data;
   }
 }
 
