@@ -27,6 +27,7 @@
 #include "calculators/model/curve_data_sets.h"
 #include "calculators/model/curve_plot_geometry.h"
 #include "calculators/curve_fit_print.h"
+#include "calculators/number_size_text.h"
 
 namespace {
 
@@ -250,10 +251,12 @@ Cwm_FUNCPLOTDlg::RangeReading Cwm_FUNCPLOTDlg::ReadAxisRanges() {
       {{XMinFieldId, "X min"}, {XMaxFieldId, "X max"}, {YMinFieldId, "Y min"}, {YMaxFieldId, "Y max"}}};
   std::array<double, 4> values{};
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    const std::optional<double> value = TypedRangeValue(DialogItemText(*this, fields[i].first, RangeTextLimit));
+    const std::string typed = DialogItemText(*this, fields[i].first, RangeTextLimit);
+    const std::optional<double> value = TypedRangeValue(typed);
     if (!value) {
-      const std::string text =
-          EditorMessageText(CurveDataSetEditor(), EditorMessage::IllegalNumber) + "\n\n" + fields[i].second;
+      const std::string reason = NumberSizeText(TypedNumberFaultOf(typed));
+      const std::string text = EditorMessageText(CurveDataSetEditor(), EditorMessage::IllegalNumber) + "\n\n" +
+                               fields[i].second + (reason.empty() ? "" : "\n" + reason);
       MessageBox(text.c_str(), "TAVRIN", MB_OK);
       return RangeReading::Refused;
     }

@@ -12,6 +12,7 @@
 #include "runtime/dialog_openers.h"
 #include "runtime/generated_setup.h"
 #include "runtime/resource_message.h"
+#include "calculators/number_size_text.h"
 #include "calculators/unit_conversion.h"
 
 int ConversionSourceField = 0;
@@ -26,10 +27,8 @@ std::string NumberErrorText(ConversionFault fault, int sourceId) {
   std::string text = norwegian ? "TALLFEIL\n\n" : "NUMBER ERROR\n\n";
   switch (fault) {
     case ConversionFault::NotANumber: break;
-    case ConversionFault::TooLarge: text += norwegian ? "Tallet er for stort." : "The number is too large."; break;
-    case ConversionFault::TooSmall:
-      text += norwegian ? "Tallet er for n\xE6r null." : "The number is too close to zero.";
-      break;
+    case ConversionFault::TooLarge: text += NumberSizeText(TypedNumberFault::TooLarge); break;
+    case ConversionFault::TooSmall: text += NumberSizeText(TypedNumberFault::TooSmall); break;
     case ConversionFault::BelowAbsoluteZero:
       text += (norwegian ? "Temperaturen ligger under det absolutte nullpunkt, "
                          : "The temperature lies below absolute zero, ") +

@@ -294,8 +294,9 @@ TEST_F(CurveFitSessionTest, ATypedRangeThatIsNoNumberIsRefusedAndKept) {
     std::string message;  // empty: the range is taken
   } cases[] = {
       {"44", XMaxFieldId, "abc", english + "X max"},
-      {"44", YMinFieldId, "1e999", english + "Y min"},
-      {"44", XMinFieldId, "-1e999", english + "X min"},
+      {"44", YMinFieldId, "1e999", english + "Y min\\nThe number is too large."},
+      {"44", XMinFieldId, "-1e999", english + "X min\\nThe number is too large."},
+      {"47", XMinFieldId, "1e-999", norwegian + "X min\\nTallet er for n\xC3\xA6r null."},
       {"44", XMaxFieldId, "12,5", english + "X max"},
       {"44", YMaxFieldId, "inf", english + "Y max"},
       {"47", YMaxFieldId, "nan", norwegian + "Y max"},
