@@ -26,11 +26,11 @@ constexpr SectionPlace SectionPlaces[] = {
     {HealthHazardFieldId, "Helsefare", "", 19},
     {FireHazardFieldId, "Brann/fare", "", 20},
     {FirstAidFieldId, "F\xF8rstehjelp", "", 43},
-    {PreventiveMeasuresFieldId, "Forebygg.", "tiltak", 43},
-    {StorageFieldId, "Lagring", "", 11},
+    {PreventiveMeasuresFieldId, "Forebygg.", "tiltak", 27},
+    {StorageFieldId, "Lagring", "", 19},
     {DisposalFieldId, "Destruering", "", 19},
     {HealthInstructionsFieldId, "Instruk. til", "helsepers.", 19},
-    {OtherFieldId, "Annet", "", 11},
+    {OtherFieldId, "Annet", "", 19},
 };
 
 constexpr short ClassLabelY = 227;

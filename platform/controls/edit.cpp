@@ -408,7 +408,10 @@ void Paint(HWND edit, const EditState& state) {
     const int lineX = rect.left - state.scrollX;
     const int lineHeight = state.metrics.lineHeight;
     int y = rect.top;
-    for (size_t line = state.firstLine; line < state.layout.LineCount() && y < client.bottom; ++line) {
+    // Only whole lines are shown, as many as the field scrolls by: no top of a line below them.
+    const size_t lastShown = state.firstLine + VisibleRows(edit, state);
+    for (size_t line = state.firstLine; line < state.layout.LineCount() && line < lastShown && y < client.bottom;
+         ++line) {
       DrawLine(*dc, state, line, lineX, y, selectionStart, selectionEnd, ink);
       y += lineHeight;
     }

@@ -1,7 +1,8 @@
 // Every dialog template of the program, opened as its window in both languages and painted: no
 // control's text is cut by its rectangle, at scales 1 and 2, or hidden under another control, no
 // two controls' texts overlap, no text stands on a group box's frame, and every small raised or
-// lowered static stands in a run of blanks of the caption it is laid over.
+// lowered static stands in a run of blanks of the caption it is laid over, and no field's or list's
+// scroll bar is too short for its arrows.
 #include <algorithm>
 #include <map>
 #include <set>
@@ -9,6 +10,8 @@
 #include <sstream>
 
 #include "engine/settings/settings.h"
+#include "platform/controls/edit.h"
+#include "platform/controls/list_box.h"
 #include "platform/gdi/display_scale.h"
 #include "platform/win/resources.h"
 #include "resources/dialog_templates.h"
@@ -227,10 +230,31 @@ class LayoutChecks {
 
 enum class Check { Cut, Placement };
 
+// Fields and lists whose vertical scroll bar is shorter than it is wide: its two arrows would be
+// squashed to less than half their height, too flat for their triangles.
+std::vector<std::string> SquashedScrollArrows(HWND dialog, const std::string& window) {
+  std::vector<std::string> faults;
+  for (HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) {
+    char kind[16] = {};
+    GetClassName(child, kind, sizeof kind);
+    if ((std::string(kind) != EditClassName && std::string(kind) != ListBoxClassName) ||
+        (GetWindowLong(child, GWL_STYLE) & static_cast<LONG>(WS_VSCROLL)) == 0)
+      continue;
+    RECT client{};
+    GetClientRect(child, &client);
+    if (client.bottom - client.top < GetSystemMetrics(SM_CXVSCROLL))
+      faults.push_back(window + ": " + std::to_string(GetDlgCtrlID(child)) + " has no room for its scroll arrows");
+  }
+  return faults;
+}
+
 std::vector<std::string> CheckDialog(HWND dialog, const std::string& window, Check check) {
   const Surface picture = PaintedPicture(GetTopLevel(dialog));
   LayoutChecks checks(window, picture, MeasureControlInk(dialog));
-  return check == Check::Cut ? checks.CutTexts() : checks.MisplacedTexts();
+  if (check == Check::Cut) return checks.CutTexts();
+  std::vector<std::string> faults = checks.MisplacedTexts();
+  for (std::string& fault : SquashedScrollArrows(dialog, window)) faults.push_back(std::move(fault));
+  return faults;
 }
 
 class TemplateLayoutTest : public AppTest {

@@ -180,6 +180,26 @@ TEST_F(EditTest, AMultiLineFieldThatDoesNotScrollTakesNoLineBelowItsLast) {
   EXPECT_EQ(Text(BoundedId), "a\r\nb");
 }
 
+// A field shows whole lines only: below the last line that fits, no top of the next one is drawn.
+TEST_F(EditTest, AMultiLineFieldShowsNoPartOfALineBelowItsLastWholeOne) {
+  RECT client{};
+  GetClientRect(Control(LinesId), &client);
+  const int lineHeight = LineHeightOf(LinesId);
+  const int wholeRows = VisibleRows(LinesId);
+  ASSERT_GT(client.bottom - wholeRows * lineHeight, 3) << "the field must have room for part of a line";
+  SetWindowText(Control(LinesId), "Wg\r\nWg\r\nWg\r\nWg\r\nWg\r\nWg\r\nWg\r\nWg");
+  UpdateAllWindows();
+  int inkBelow = 0;
+  for (int y = wholeRows * lineHeight; y < client.bottom; ++y) {
+    for (int x = 0; x < client.right; ++x) {
+      const COLORREF pixel = PixelAt(Control(LinesId), x, y);
+      if (GetRValue(pixel) < 128) ++inkBelow;
+    }
+  }
+  EXPECT_EQ(inkBelow, 0);
+  EXPECT_LT(DarkestIn(LinesId), 128);  // the whole lines are drawn
+}
+
 TEST_F(EditTest, ChangesAreReportedAlsoWhenTheProgramSetsTheText) {
   SetDlgItemText(window, FieldId, "Cl2");
   EXPECT_EQ(Notifications(), (std::vector<Notification>{{FieldId, EN_CHANGE}}));
