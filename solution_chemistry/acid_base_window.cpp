@@ -109,6 +109,16 @@ ON_CONTROL(CBN_SELCHANGE, AcidFormulaId, LoadAcidBaseRecord)
 ON_BN_CLICKED(CalculateAcidBaseId, CalculateWeakAcidBase)
 ON_COMMAND_RANGE(FirstAcidExampleId, LastAcidExampleId, PutExample)
 ON_BN_CLICKED(EraseAcidInputsId, EraseInputs)
+ON_CONTROL(CBN_EDITCHANGE, AcidFormulaId, EquationChanged)
+ON_CONTROL(EN_CHANGE, AcidIonFieldId, EquationChanged)
+ON_CONTROL(EN_CHANGE, AcidConjugateFieldId, EquationChanged)
+ON_CONTROL(EN_CHANGE, ConstantInputId, ValueChanged)
+ON_CONTROL(EN_CHANGE, IonInputId, ValueChanged)
+ON_CONTROL(EN_CHANGE, ConjugateInputId, ValueChanged)
+ON_CONTROL(EN_CHANGE, InitialInputId, ValueChanged)
+ON_CONTROL(EN_CHANGE, PHInputId, ValueChanged)
+ON_CONTROL(EN_CHANGE, AddedIonId, ValueChanged)
+ON_CONTROL(EN_CHANGE, AddedConjugateId, ValueChanged)
 END_MESSAGE_MAP()
 
 BOOL Cwm_SYREBASEDlg::OnUserInit(int) {
@@ -199,5 +209,13 @@ void Cwm_SYREBASEDlg::PutExample(UINT id) {
 }
 
 void Cwm_SYREBASEDlg::EraseInputs() { Empty(Inputs); }
+
+// A changed input leaves no result it did not give; a changed equation no symbolic row either.
+void Cwm_SYREBASEDlg::EquationChanged() {
+  Empty(Results);
+  Empty({SymbolicIonId, SymbolicConjugateId, SymbolicAcidId});
+}
+
+void Cwm_SYREBASEDlg::ValueChanged() { Empty(Results); }
 
 int OpenWeakAcidBaseDialog(CWnd* parent) { return OpenModalDialog<Cwm_SYREBASEDlg>(SyrebaseTemplateName, parent); }

@@ -63,6 +63,8 @@ class Cwm_SYREBASEDlg : public Cwm_SYREBASEBaseDlg {
   afx_msg void CalculateWeakAcidBase();
   afx_msg void PutExample(UINT id);
   afx_msg void EraseInputs();
+  afx_msg void EquationChanged();
+  afx_msg void ValueChanged();
 
   DECLARE_MESSAGE_MAP()
 

@@ -9,6 +9,7 @@
 #include "runtime/dialog_item_text.h"
 #include "runtime/dialog_openers.h"
 #include "runtime/generated_setup.h"
+#include "solution_chemistry/dissociation_check.h"
 #include "solution_chemistry/dissociation_messages.h"
 #include "solution_chemistry/dissociation_tables.h"
 #include "solution_chemistry/solubility_calculation.h"
@@ -151,6 +152,15 @@ ON_CONTROL(EN_SETFOCUS, AnionCommonIonId, EnterAnionCommonIon)
 ON_CONTROL(EN_SETFOCUS, SaltAmountId, EnterSaltAmount)
 ON_CONTROL(EN_SETFOCUS, SaltMassId, EnterSaltMass)
 ON_COMMAND_RANGE(FirstSolubilityExampleId, LastSolubilityExampleId, PutExample)
+ON_CONTROL(CBN_EDITCHANGE, SaltFormulaId, EquationChanged)
+ON_CONTROL(EN_CHANGE, CationFieldId, EquationChanged)
+ON_CONTROL(EN_CHANGE, AnionFieldId, EquationChanged)
+ON_CONTROL(EN_CHANGE, CrystalWaterFieldId, EquationChanged)
+ON_CONTROL_RANGE(EN_CHANGE, KspInputId, KspInputId, NumberChanged)
+ON_CONTROL_RANGE(EN_CHANGE, CationConcentrationId, AnionConcentrationId, NumberChanged)
+ON_CONTROL_RANGE(EN_CHANGE, CationCommonIonId, SaltAmountId, NumberChanged)
+ON_CONTROL_RANGE(EN_CHANGE, SolventMassId, SolventMassId, NumberChanged)
+ON_CONTROL_RANGE(EN_CHANGE, SaltMassId, SaltMassId, NumberChanged)
 END_MESSAGE_MAP()
 
 BOOL Cwm_SOLUPRODDlg::OnUserInit(int) {
@@ -210,12 +220,15 @@ void Cwm_SOLUPRODDlg::CalculateSolubility() {
   const SolubilityResult result = ::CalculateSolubility(input);
   SetCursor(LoadCursor(nullptr, IDC_ARROW));
 
-  // A bad number stops the calculation before anything is shown or emptied: what was typed stays.
+  // No result of other numbers stays beside what was typed; a bad number stops the calculation, and
+  // what was typed stays.
+  if (!result.computed) EmptyResultsBeside(0);
   if (result.message == SolubilityMessage::IllegalNumber) {
     ShowDissociationMessage(*this, MessageText(result.message) + "\n\n" + FieldName(result.badField));
     return;
   }
   if (result.message != SolubilityMessage::None) ShowDissociationMessage(*this, MessageText(result.message));
+  fillingFields_ = true;
 
   const bool balanceFault =
       result.message == SolubilityMessage::BalanceError || result.message == SolubilityMessage::FormulaError;
@@ -252,6 +265,7 @@ void Cwm_SOLUPRODDlg::CalculateSolubility() {
     EnterSaltAmount();
     Empty({SaltAmountId, InputCationExponentId, InputAnionExponentId});
   }
+  fillingFields_ = false;
 }
 
 void Cwm_SOLUPRODDlg::PutExample(UINT id) {
@@ -323,6 +337,36 @@ void Cwm_SOLUPRODDlg::EnterSaltMass() {
   Empty({CationMassId, AnionMassId, CrystalWaterMassId});
   Empty({KspInputId, CationConcentrationId, AnionConcentrationId, CationCommonIonId, AnionCommonIonId});
   Empty(Results);
+}
+
+// The results of the last calculation, and the amount and mass where they are results rather than
+// what was typed: with a concentration given both are, else the mass is the amount's where an amount
+// is given. The field kept is the one typed in.
+void Cwm_SOLUPRODDlg::EmptyResultsBeside(int kept) {
+  const bool filling = fillingFields_;
+  fillingFields_ = true;
+  Empty({CationAmountId, AnionAmountId, CrystalWaterAmountId, CationMassId, AnionMassId, CrystalWaterMassId,
+         InputCationExponentId, InputAnionExponentId});
+  Empty(Results);
+  bool concentrationGiven = false;
+  for (int id : {KspInputId, CationConcentrationId, AnionConcentrationId, CationCommonIonId, AnionCommonIonId})
+    concentrationGiven = concentrationGiven || !SlotText(FieldText(id)).empty();
+  const bool amountGiven = !SlotText(FieldText(SaltAmountId)).empty();
+  if (kept != SaltAmountId && concentrationGiven) Empty({SaltAmountId});
+  if (kept != SaltMassId && (concentrationGiven || amountGiven)) Empty({SaltMassId});
+  fillingFields_ = filling;
+}
+
+// A changed equation leaves no result and no dissociation expression it did not give.
+void Cwm_SOLUPRODDlg::EquationChanged() {
+  if (fillingFields_) return;
+  EmptyResultsBeside(0);
+  Empty({SymbolicCationId, SymbolicAnionId, SymbolicCationExponentId, SymbolicAnionExponentId});
+}
+
+// A changed number leaves no result it did not give.
+void Cwm_SOLUPRODDlg::NumberChanged(UINT id) {
+  if (!fillingFields_) EmptyResultsBeside(static_cast<int>(id));
 }
 
 int OpenSolubilityProductDialog(CWnd* parent) {

@@ -71,12 +71,17 @@ class Cwm_SOLUPRODDlg : public Cwm_SOLUPRODBaseDlg {
   afx_msg void EnterAnionCommonIon();
   afx_msg void EnterSaltAmount();
   afx_msg void EnterSaltMass();
+  afx_msg void EquationChanged();
+  afx_msg void NumberChanged(UINT id);
 
   DECLARE_MESSAGE_MAP()
 
  private:
   void Empty(std::initializer_list<int> ids);
   std::string FieldText(int id) const;
+  void EmptyResultsBeside(int kept);
+
+  bool fillingFields_ = false;  // the window itself writes or empties the results
 };
 
 int OpenSolubilityProductDialog(CWnd* parent);

@@ -23,6 +23,7 @@ struct ComboState : WindowExtra {
   int selectionAtDrop = -1;  // what a dismissed list goes back to
   int droppedHeight = 0;     // the field and the open list together, as the combo box was made
   HFONT font = nullptr;
+  mutable bool settingText = false;  // the field's text is being set by a message, not typed
 };
 
 ComboState* StateOf(HWND combo) { return GetWindowExtraAs<ComboState>(combo); }
@@ -77,10 +78,18 @@ std::string ItemText(const ComboState& state, LRESULT index) {
 }
 
 // The field shows the selected item: the edit field gets its text, all of it selected.
+// Sets the field's text; only typing in the field reports CBN_EDITCHANGE.
+LRESULT SetFieldText(const ComboState& state, LPCSTR text) {
+  state.settingText = true;
+  const LRESULT result = SendMessage(state.edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
+  state.settingText = false;
+  return result;
+}
+
 void ShowSelection(HWND combo, const ComboState& state) {
   if (state.edit != nullptr) {
     const LRESULT index = ToList(state, LB_GETCURSEL);
-    SetWindowText(state.edit, index >= 0 ? ItemText(state, index).c_str() : "");
+    SetFieldText(state, index >= 0 ? ItemText(state, index).c_str() : "");
     SendMessage(state.edit, EM_SETSEL, 0, -1);
   }
   InvalidateRect(combo, nullptr, TRUE);
@@ -301,7 +310,7 @@ LRESULT GetText(const ComboState& state, UINT message, WPARAM wParam, LPARAM lPa
 // A drop-down list has no text of its own to set.
 LRESULT SetText(const ComboState& state, LPARAM lParam) {
   if (state.edit == nullptr) return CB_ERR;
-  return SendMessage(state.edit, WM_SETTEXT, 0, lParam);
+  return SetFieldText(state, reinterpret_cast<LPCSTR>(lParam));
 }
 
 LRESULT SetCurrentSelection(HWND combo, const ComboState& state, WPARAM index) {
@@ -312,7 +321,7 @@ LRESULT SetCurrentSelection(HWND combo, const ComboState& state, WPARAM index) {
 
 void ResetContent(HWND combo, const ComboState& state) {
   ToList(state, LB_RESETCONTENT);
-  if (state.edit != nullptr) SetWindowText(state.edit, "");
+  if (state.edit != nullptr) SetFieldText(state, "");
   InvalidateRect(combo, nullptr, TRUE);
 }
 
@@ -392,6 +401,8 @@ LRESULT ComboBoxWindowProc(HWND combo, UINT message, WPARAM wParam, LPARAM lPara
     case WM_KEYDOWN: ComboKey(combo, static_cast<UINT>(wParam)); return 0;
     case WM_COMMAND:
       if (reinterpret_cast<HWND>(lParam) == state->list) ListReport(combo, *state, HIWORD(wParam));
+      if (reinterpret_cast<HWND>(lParam) == state->edit && HIWORD(wParam) == EN_CHANGE && !state->settingText)
+        NotifyParent(combo, CBN_EDITCHANGE);
       return 0;
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORSTATIC:

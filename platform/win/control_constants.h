@@ -110,6 +110,7 @@ constexpr UINT CB_FINDSTRINGEXACT = 0x0158;
 constexpr UINT CB_ADDSTRINGS = 0x0170;  // as LB_ADDSTRINGS
 constexpr UINT CBN_SELCHANGE = 1;
 constexpr UINT CBN_SETFOCUS = 3;
+constexpr UINT CBN_EDITCHANGE = 5;
 constexpr UINT CBN_DROPDOWN = 7;
 constexpr LRESULT CB_ERR = -1;
 constexpr LRESULT CB_ERRSPACE = -2;

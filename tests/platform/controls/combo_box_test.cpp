@@ -55,7 +55,11 @@ TEST_F(ComboBoxTest, ChoosingFromTheDroppedListTellsTheParentBeforeAndAfter) {
   ASSERT_TRUE(driver.Type(FormulaId, "PbI2"));
   EXPECT_EQ(Text(FormulaId), "PbI2");
   ASSERT_TRUE(driver.Select(FormulaId, 2));
-  EXPECT_EQ(Dialog().CodesOf(FormulaId), (std::vector<UINT>{CBN_SETFOCUS, CBN_DROPDOWN, CBN_SELCHANGE}));
+  // Each typed letter reports an edit change; the text the program sets (the refill on drop-down,
+  // the chosen item) reports none.
+  EXPECT_EQ(Dialog().CodesOf(FormulaId), (std::vector<UINT>{CBN_SETFOCUS, CBN_EDITCHANGE, CBN_EDITCHANGE,
+                                                            CBN_EDITCHANGE, CBN_EDITCHANGE, CBN_DROPDOWN,
+                                                            CBN_SELCHANGE}));
   EXPECT_EQ(Send(FormulaId, CB_GETCURSEL), 2);
   EXPECT_EQ(Text(FormulaId), "Salt2");
   EXPECT_EQ(Items(FormulaId), (std::vector<std::string>{"Salt0", "Salt1", "Salt2"}));
