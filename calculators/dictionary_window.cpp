@@ -118,11 +118,13 @@ void Cwm_ORDLISTEDlg::BlankLeadingBackslash(int fieldId) {
   SetDlgItemText(fieldId, text.c_str());
 }
 
-// The first record whose word is the selected entry, letter case counting, is shown.
+// The first record whose word is the selected entry, letter case counting, is shown, with its
+// explanation's line breaks as the glossary shows them.
 void Cwm_ORDLISTEDlg::ShowDictionaryEntry() {
   CListBox& list = WordList();
   const int selected = list.GetCurSel();
   if (selected < 0) return;
+  RecordEditorWindow(*this, list, DictionaryLayout).OnCommand(WordListId, LBN_DBLCLK);
   std::string word;
   list.GetText(selected, word);
   const std::vector<std::string> record = FindEditorRecord(Dictionary(), word);

@@ -1,11 +1,19 @@
 #include "runtime/record_editor_window.h"
 
+#include <map>
+
 #include "runtime/dialog_item_text.h"
 #include "runtime/editor_list_box.h"
 #include "runtime/list_buttons.h"
 #include "engine/records/record_file.h"
 
+RecordEditorWindow::ShownRecord& RecordEditorWindow::Shown() const {
+  static std::map<const RecordEditorLayout*, ShownRecord> shown;
+  return shown[&layout_];
+}
+
 void RecordEditorWindow::LoadList() {
+  Shown() = {};
   ListBoxEditorList list(list_);
   MessageBoxEditorMessages messages(dialog_);
   LoadEditorList(layout_.table(), list, messages);
@@ -54,6 +62,7 @@ void RecordEditorWindow::ShowSelectedRecord() {
   const TableEditorConfig& table = layout_.table();
   const std::vector<std::string> record = FindEditorRecord(table, key);
   if (record.empty()) return;
+  Shown() = {key, record};
   for (std::size_t i = 0; i < table.frame.size(); ++i) {
     const int lineNumber = static_cast<int>(i) + 1;
     const RecordLineSource& source = table.frame[i];
@@ -87,8 +96,16 @@ void RecordEditorWindow::Add(EditOperation operation) {
       if (fields[i] != typed[i]) dialog_.SetDlgItemText(layout_.fields[i].id, fields[i].c_str());
   }
   std::string key = fields[layout_.keyField];
-  AddToTable(layout_.table(), list, messages, operation, key, fields);
+  const int selected = list_.GetCurSel();
+  std::string selectedKey;
+  if (selected >= 0) list_.GetText(selected, selectedKey);
+  ShownRecord& shown = Shown();
+  const bool replacesShown = operation == EditOperation::Replace && selected >= 0 && selectedKey == shown.key;
+  const EditResult result = AddToTable(layout_.table(), list, messages, operation, key, fields,
+                                       replacesShown ? shown.lines : std::vector<std::string>{});
   if (key != fields[layout_.keyField]) dialog_.SetDlgItemText(layout_.fields[layout_.keyField].id, key.c_str());
+  // The fields now show the record written.
+  if (result == EditResult::Done && replacesShown) shown = {key, FindEditorRecord(layout_.table(), key)};
 }
 
 void RecordEditorWindow::Delete() {

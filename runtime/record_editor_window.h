@@ -55,6 +55,16 @@ class RecordEditorWindow {
   void EraseFields();
   std::vector<std::string> ReadFields() const;
 
+  // The record the editor last showed in its fields, as read then, and its key: a Replace of it
+  // checks that the table still holds it, so that another's edit of it is not undone.
+  struct ShownRecord {
+    std::string key;
+    std::vector<std::string> lines;
+  };
+  // Kept for each editor while its window is open: its window makes a RecordEditorWindow for each
+  // command.
+  ShownRecord& Shown() const;
+
   CWnd& dialog_;
   CListBox& list_;
   const RecordEditorLayout& layout_;

@@ -11,15 +11,22 @@ bool Removes(EditOperation operation) {
   return operation == EditOperation::Delete || operation == EditOperation::Replace;
 }
 
-bool HoldsShownKeys(const std::vector<std::string>& lines, TableShape shape, const ShownKeys& shown) {
+bool HoldsShownKeys(const std::vector<std::string>& lines, TableShape shape, const ShownKeys& shown,
+                    const EditPlace& place) {
   std::vector<std::string> keys;
+  std::vector<std::vector<std::string>> records;
   if (shape == TableShape::ListFile) {
     keys = lines;
   } else {
-    for (const auto& record : RecordsOf(lines)) keys.push_back(RecordLine(record, shown.keyLine));
+    records = RecordsOf(lines);
+    for (const auto& record : records) keys.push_back(RecordLine(record, shown.keyLine));
   }
   if (keys.size() < shown.keys.size() || (keys.size() > shown.keys.size() && !shown.partial)) return false;
-  return std::equal(shown.keys.begin(), shown.keys.end(), keys.begin());
+  if (!std::equal(shown.keys.begin(), shown.keys.end(), keys.begin())) return false;
+  // A Replace that keeps the key would otherwise write the window's stale fields over another's edit.
+  if (shown.selectedRecord.empty() || place.operation != EditOperation::Replace || place.filledEmptyList) return true;
+  return place.selected >= 0 && static_cast<std::size_t>(place.selected) < records.size() &&
+         records[static_cast<std::size_t>(place.selected)] == shown.selectedRecord;
 }
 
 int InsertionIndex(const EditPlace& place) {
@@ -81,7 +88,7 @@ RewriteResult RewriteTable(std::string_view programPath, TableShape shape, const
   auto file = platform::ReadFileLines(programPath);
   if (file.status == platform::FileReadStatus::ReadOnly || file.status == platform::FileReadStatus::Unreadable)
     return RewriteResult::NotWritable;
-  if (!HoldsShownKeys(file.lines, shape, shown)) return RewriteResult::ChangedElsewhere;
+  if (!HoldsShownKeys(file.lines, shape, shown, place)) return RewriteResult::ChangedElsewhere;
   std::optional<std::vector<std::string>> edited;
   if (shape == TableShape::RecordFile) {
     if (file.lines.empty()) file.lines.emplace_back(RecordSeparatorLine);

@@ -44,11 +44,14 @@ enum class RewriteResult {
 // The keys the editor's list showed when the edit was chosen, in list order (a
 // list file's entries are its lines), and the record line they are read from.
 // The table still holds what was shown when its keys are these; when the list
-// took no more entries (partial), when its keys begin with these.
+// took no more entries (partial), when its keys begin with these. A Replace of
+// a record file whose selected record the window showed (selectedRecord, its
+// lines as read then) also needs that record unchanged.
 struct ShownKeys {
   int keyLine = 1;
   std::vector<std::string> keys;
   bool partial = false;
+  std::vector<std::string> selectedRecord;
 };
 
 // Reads the table, checks that it holds the shown keys, applies the edit and

@@ -58,7 +58,7 @@ bool TakesNoMore(EditorList& list) {
 }
 
 ShownKeys ListedKeys(const TableEditorConfig& config, EditorList& list) {
-  ShownKeys shown{config.keyLine, {}, false};
+  ShownKeys shown{config.keyLine, {}, false, {}};
   shown.keys.reserve(static_cast<std::size_t>(list.Count()));
   for (int index = 0; index < list.Count(); ++index) shown.keys.push_back(list.Text(index));
   shown.partial = TakesNoMore(list);
@@ -202,7 +202,8 @@ std::string StoredFieldText(std::string_view shown) {
 }
 
 EditResult AddToTable(const TableEditorConfig& config, EditorList& list, EditorMessages& messages,
-                      EditOperation operation, std::string& key, const std::vector<std::string>& fields) {
+                      EditOperation operation, std::string& key, const std::vector<std::string>& fields,
+                      const std::vector<std::string>& shownRecord) {
   key = config.shape == TableShape::RecordFile ? FieldLine(key, config.keyLimit) : OneLine(key, config.keyLimit);
 
   const int count = list.Count();
@@ -218,7 +219,8 @@ EditResult AddToTable(const TableEditorConfig& config, EditorList& list, EditorM
     return EditResult::Refused;
   }
 
-  const ShownKeys shown = ListedKeys(config, list);
+  ShownKeys shown = ListedKeys(config, list);
+  shown.selectedRecord = shownRecord;
   EditPlace place{operation, selected, count == 0};
   int insertedAt = 0;
   if (place.filledEmptyList) {

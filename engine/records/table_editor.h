@@ -114,9 +114,12 @@ enum class EditResult {
 // also has a leading '\' turned into a blank; the caller shows the changed
 // text); fields are the window's field texts by index, written by the same
 // rules (a list file's line is the key itself). When the list takes no more
-// entries the add is refused with the file-error message.
+// entries the add is refused with the file-error message. shownRecord: the
+// lines of the selected record as the window last read them, or empty; a
+// Replace then needs the table to hold them still (else ChangedElsewhere).
 EditResult AddToTable(const TableEditorConfig& config, EditorList& list, EditorMessages& messages,
-                      EditOperation operation, std::string& key, const std::vector<std::string>& fields);
+                      EditOperation operation, std::string& key, const std::vector<std::string>& fields,
+                      const std::vector<std::string>& shownRecord = {});
 
 // Deletes the selected record or entry.
 EditResult DeleteFromTable(const TableEditorConfig& config, EditorList& list, EditorMessages& messages);

@@ -12,10 +12,19 @@
 
 #include "resources/balancing_ids.h"
 #include "resources/chemicals_database_ids.h"
+#include "resources/acid_base_constants_editor_ids.h"
+#include "resources/acid_base_ids.h"
 #include "resources/dictionary_ids.h"
+#include "resources/electrochemistry_ids.h"
 #include "resources/menu_commands.h"
+#include "resources/redox_data_editor_ids.h"
+#include "resources/solubility_data_editor_ids.h"
+#include "resources/solubility_ids.h"
+#include "resources/thermochemical_data_editor_ids.h"
+#include "resources/thermochemistry_ids.h"
 #include "resources/quick_edit_ids.h"
 #include "resources/safety_sheet_ids.h"
+#include "tests/app/same_key_replace.h"
 #include "tests/app/session_runner.h"
 #include "tests/app/settings_fixture.h"
 #include "tests/support/script_steps.h"
@@ -122,6 +131,52 @@ TEST_F(TwoInstances, RecordTableEditsOfBothSessionsAreKept) {
             (std::vector<std::string>{ItemsLine(WordListId, Tabbed("addisjonsreaksjon\taktivering\talkali")),
                                       ItemsLine(WordListId, Tabbed("aktivering\talkali"))}));
 }
+
+std::vector<SameKeyReplace> SameKeyReplaces() {
+  const std::string escape = "key Escape\n";
+  std::vector<SameKeyReplace> replaces = {
+      {"ThermochemicalData", Menu(ThermochemistryCommand) + Click(ThermoDataButtonId), escape + escape, "thermody.dat",
+       ThermoDataListId, ThermoDataReplaceId, EnthalpyFieldId, "-99.5", ThermoDataEnglishNameId, "Renamed by A"},
+      {"RedoxData", Menu(ElectrochemistryCommand) + Click(ElectrochemicalDataId), escape + escape, "redox.dat",
+       RedoxDataListId, RedoxDataReplaceId, StandardPotentialId, "-9.99", EnglishCommentId, "Commented by A"},
+      {"SolubilityData", Menu(SolubilityProductCommand) + Click(OpenSolubilityDataId), escape + escape, "solprod.dat",
+       SoludataListId, SoludataReplaceId, SoludataNorwegianNameId, "Omdopt av B", SoludataEnglishNameId,
+       "Renamed by A"},
+      {"AcidBaseConstants", Menu(WeakAcidBaseCommand) + Click(OpenAcidBaseDataId), escape + escape, "acconst.dat",
+       SyrekonstListId, SyrekonstReplaceId, SyrekonstNorwegianNameId, "Omdopt av B", SyrekonstEnglishNameId,
+       "Renamed by A"},
+      NamesAndFormulasReplace(),
+      {"Dictionary", Menu(DictionaryCommand), escape, "enoliste.dat", WordListId, ReplaceWordId, ExplanationFieldId,
+       "Explained by B", ExplanationFieldId, "Explained by A"},
+  };
+  for (SameKeyReplace& replace : SpectroscopyReplaces()) replaces.push_back(std::move(replace));
+  return replaces;
+}
+
+class SameKeyReplaceInTurn : public TwoInstances, public ::testing::WithParamInterface<SameKeyReplace> {};
+
+// Both sessions show the first record; the second changes one field and replaces it; the first,
+// its fields now stale, changes another field and replaces it too: it is told that the table
+// changed, nothing of it is written, and the second's change stands.
+TEST_P(SameKeyReplaceInTurn, TheStaleReplaceIsRefusedAndTheOtherEditKept) {
+  const SameKeyReplace& edit = GetParam();
+  fs::create_directories(Table("").parent_path());
+  fs::copy(fs::path(TAVRIN_SOURCE_DIR) / "dats" / "datfiles" / "atomdata", Table("").parent_path(),
+           fs::copy_options::overwrite_existing | fs::copy_options::recursive);
+  folder.WriteSettings(SettingsText("44", "0"));
+  const std::string show = Select(edit.listId, 0) + DoubleClick(edit.listId);
+  const auto [first, second] =
+      InTurn(edit.open + show + Turn + Type(edit.firstField, edit.firstValue) + Click(edit.replaceId) + edit.close,
+             edit.open + show + Type(edit.secondField, edit.secondValue) + Click(edit.replaceId) + edit.close);
+  EXPECT_TRUE(second.LinesStartingWith("messagebox").empty()) << second.LinesStartingWith("messagebox").front();
+  EXPECT_EQ(first.LinesStartingWith("messagebox"), std::vector<std::string>{ChangedElsewhereEnglish});
+  const std::string table = ReadText(Table(edit.table));
+  EXPECT_NE(table.find(edit.secondValue), std::string::npos);
+  EXPECT_EQ(table.find(edit.firstValue), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryRecordTableEditor, SameKeyReplaceInTurn, ::testing::ValuesIn(SameKeyReplaces()),
+                         [](const ::testing::TestParamInfo<SameKeyReplace>& info) { return info.param.editor; });
 
 // A phrase file of the quick editor: the second session removes the first storage phrase and the
 // first then removes the one it showed second.

@@ -377,6 +377,39 @@ bool SetImmutable(const fs::path& path, bool immutable) {
   return done;
 }
 
+// A Replace that keeps the key of the record the window showed: when another program changed that
+// record since, nothing is written and the list is read again; unchanged, the Replace is done.
+// A Replace of a record the window did not show checks the keys only.
+TEST_F(TableEditor, AReplaceOfAShownRecordThatChangedElsewhereChangesNothing) {
+  LanguageScope english(EnglishLanguage);
+  const std::string file = "dats/Table.dat";
+  const std::string changed = "\\\nA\nnote A\n\\\nB\nnote by the other\n\\\n";
+  struct Case {
+    std::vector<std::string> shownRecord;
+    std::string tableBefore;
+    EditResult result;
+    std::string tableAfter;
+  };
+  const std::vector<Case> cases = {
+      {{"B", "note B"}, changed, EditResult::ChangedElsewhere, changed},
+      {{"B", "note B"}, RecordFileText({"A", "B"}), EditResult::Done, "\\\nA\nnote A\n\\\nB\nmine\n\\\n"},
+      {{}, changed, EditResult::Done, "\\\nA\nnote A\n\\\nB\nmine\n\\\n"},
+  };
+  for (const Case& c : cases) {
+    WriteFile(file, RecordFileText({"A", "B"}));
+    FakeList list = Loaded(TestRecordEditor);
+    list.selected = 1;
+    WriteFile(file, c.tableBefore);
+    messages.shown.clear();
+    std::string key = "B";
+    EXPECT_EQ(AddToTable(TestRecordEditor, list, messages, EditOperation::Replace, key, {"B", "mine"}, c.shownRecord),
+              c.result);
+    EXPECT_EQ(ReadFile(file), c.tableAfter);
+    EXPECT_EQ(list.entries, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(messages.shown.size(), c.result == EditResult::Done ? 0u : 1u);
+  }
+}
+
 // The table changed after the list was read (another program's edit): every edit the list chose
 // leaves the table as the other program left it, says so and shows the table again; the user's
 // next edit acts on what is there now.
