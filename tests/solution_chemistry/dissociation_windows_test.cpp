@@ -19,6 +19,7 @@
 #include "solution_chemistry/solubility_window.h"
 #include "solution_chemistry/acid_base_window.h"
 #include "solution_chemistry/acid_base_constants_editor.h"
+#include "tests/support/result_sweep.h"
 #include "tests/support/tool_window_fixture.h"
 
 namespace {
@@ -549,128 +550,65 @@ TEST_F(DissociationWindowTest, AnAmpholyteIsSolvedWithBothItsSteps) {
   EXPECT_EQ(Boxes(), std::vector<std::string>{});
 }
 
-// No result beside input it did not come from. From a calculated window each input in turn is
-// changed or spoiled (a number that is no number, a field of blanks, a formula that does not
-// balance): right after the typing every result is empty or what a fresh window shows for the
-// fields now shown, and after the calculation it is exactly that. The dissociation expression of
-// the solubility window follows the equation alone: it may stay beside a number that is refused.
-struct StaleResultSweep {
-  int (*open)(CWnd*);
-  int calculate;
-  std::vector<std::pair<int, std::string>> start;  // typed, then calculated
-  std::vector<int> inputs;                         // what a fresh window is given
-  std::vector<int> results;
-  std::vector<std::pair<int, std::string>> edits;  // one at a time, each from the start
-  std::vector<int> equation{};                     // the inputs the expression comes from
-  std::vector<int> expression{};                   // results of the equation alone
-};
+// No result beside input it did not come from: each input changed, spoiled, blanked and emptied in
+// turn after a calculation leaves every result empty or as a fresh window calculates it. The salt's
+// amount and mass are results beside a Ksp and the mass beside a typed amount; the dissociation
+// expression follows the equation alone.
+class StaleResultTest : public ResultSweepTest {};
 
-class StaleResultTest : public DissociationWindowTest {
- protected:
-  std::vector<std::string> Read(const std::vector<int>& ids) {
-    std::vector<std::string> texts;
-    for (int id : ids) texts.push_back(Text(id));
-    return texts;
-  }
-  // What a window shows that was given these inputs and calculated once.
-  std::vector<std::string> Fresh(const StaleResultSweep& sweep, const std::vector<int>& ids,
-                                 const std::vector<std::string>& inputs, const std::vector<int>& shownIds) {
-    std::vector<std::string> shown;
-    InWindow(sweep.open, {[&] {
-                            for (std::size_t i = 0; i < ids.size(); ++i)
-                              SetWindowText(driver.FindControl(ids[i]), inputs[i].c_str());
-                          },
-                          [&] { driver.Click(sweep.calculate); }, [&] { shown = Read(shownIds); }});
-    return shown;
-  }
-  void Sweep(const StaleResultSweep& sweep) {
-    for (const auto& [field, text] : sweep.edits) {
-      SCOPED_TRACE("field " + std::to_string(field) + " \"" + text + "\"");
-      std::vector<std::string> typedInputs, typedResults, calculatedInputs, calculatedResults;
-      std::vector<std::string> equation, typedExpression, calculatedExpression;
-      Steps steps;
-      for (const auto& [id, value] : sweep.start) steps.push_back([&, id, value] { driver.Type(id, value); });
-      steps.push_back([&] { driver.Click(sweep.calculate); });
-      steps.push_back([&, field, text] { driver.Type(field, text); });
-      steps.push_back([&] {
-        typedInputs = Read(sweep.inputs), typedResults = Read(sweep.results);
-        equation = Read(sweep.equation), typedExpression = Read(sweep.expression);
-      });
-      steps.push_back([&] { driver.Click(sweep.calculate); });
-      steps.push_back([&] {
-        calculatedInputs = Read(sweep.inputs), calculatedResults = Read(sweep.results);
-        calculatedExpression = Read(sweep.expression);
-      });
-      InWindow(sweep.open, steps);
-      const std::vector<std::string> followTyped = Fresh(sweep, sweep.inputs, typedInputs, sweep.results);
-      const std::vector<std::string> followCalculated = Fresh(sweep, sweep.inputs, calculatedInputs, sweep.results);
-      const std::vector<std::string> expression = Fresh(sweep, sweep.equation, equation, sweep.expression);
-      const std::vector<std::string> calculatedFresh = Fresh(sweep, sweep.inputs, calculatedInputs, sweep.expression);
-      for (std::size_t i = 0; i < sweep.expression.size(); ++i) {
-        EXPECT_TRUE(typedExpression[i].empty() || typedExpression[i] == expression[i])
-            << "expression " << sweep.expression[i] << " shows \"" << typedExpression[i] << "\"";
-        EXPECT_TRUE(calculatedExpression[i] == calculatedFresh[i] || calculatedExpression[i] == expression[i])
-            << "expression " << sweep.expression[i] << " shows \"" << calculatedExpression[i] << "\"";
-      }
-      for (std::size_t i = 0; i < sweep.results.size(); ++i) {
-        // A field that is input and result both (the salt's amount and mass) is input as typed.
-        if (sweep.results[i] == field) continue;
-        EXPECT_TRUE(typedResults[i].empty() || typedResults[i] == followTyped[i])
-            << "result " << sweep.results[i] << " shows \"" << typedResults[i] << "\" beside input that gives \""
-            << followTyped[i] << "\"";
-      }
-      for (std::size_t i = 0; i < sweep.results.size(); ++i) {
-        EXPECT_EQ(calculatedResults[i], followCalculated[i]) << "result " << sweep.results[i] << " after the calculation";
-      }
-    }
-  }
-};
-
-TEST_F(StaleResultTest, WeakAcidBaseResultsFollowTheirInputs) {
-  StaleResultSweep sweep{
-      OpenWeakAcidBaseDialog,
-      CalculateAcidBaseId,
-      {{AcidFormulaId, "CH3COOH"}, {AcidIonFieldId, "H3O+"}, {AcidConjugateFieldId, "CH3COO-"},
-       {InitialInputId, "0.1"}, {ConstantInputId, "1.75E-5"}},
-      {AcidFormulaId, AcidIonFieldId, AcidConjugateFieldId, ConstantInputId, InitialInputId, IonInputId,
-       ConjugateInputId, PHInputId, AddedIonId, AddedConjugateId},
-      {ResultIonId, ResultConjugateId, ResultUndissociatedId, ResultConstantId, ResultPKId, ResultPHId,
-       SymbolicIonId, SymbolicConjugateId, SymbolicAcidId, AmpholyteNoteId},
-      {{ConstantInputId, "1.8E-5"}, {ConstantInputId, "abc"}, {ConstantInputId, "  "}, {InitialInputId, "0.01"},
-       {InitialInputId, "0"}, {IonInputId, "0.002"}, {ConjugateInputId, "0.001"}, {PHInputId, "3"},
-       {PHInputId, "9"}, {AddedConjugateId, "0.1"}, {AddedIonId, "0.01"}, {AddedIonId, "x"},
-       {AcidFormulaId, "HCOOH"}, {AcidFormulaId, "NaNH2"}, {AcidIonFieldId, "OH-"}, {AcidConjugateFieldId, "CH3COO"}},
-  };
-  Sweep(sweep);
+TEST_F(StaleResultTest, WeakAcidBase) {
+  const std::vector<int> results = {ResultIonId,      ResultConjugateId, ResultUndissociatedId,
+                                    ResultConstantId, ResultPKId,        ResultPHId,
+                                    SymbolicIonId,    SymbolicConjugateId, SymbolicAcidId};
+  Sweep({OpenWeakAcidBaseDialog,
+         {{AcidFormulaId, "CH3COOH", "HCOOH", "2CH3COOH"},
+          {AcidIonFieldId, "H3O+", "OH-", "H3O"},
+          {AcidConjugateFieldId, "CH3COO-", "CH3COOH2+", "CH3COO"},
+          {InitialInputId, "0.1", "0.01", "0"},
+          {ConstantInputId, "1.75E-5", "1.8E-5", "abc"},
+          {PHInputId, "", "3", "9"},
+          {AddedConjugateId, "", "0.1", "-1"},
+          {AddedIonId, "", "0.01", "x"}},
+         CalculateAcidBaseId, results});
+  Sweep({OpenWeakAcidBaseDialog,
+         {{AcidFormulaId, "CH3COOH", "CH3COOH", "NaNO2"},
+          {AcidIonFieldId, "H3O+", "H3O+", "OH"},
+          {AcidConjugateFieldId, "CH3COO-", "CH3COO-", "-"},
+          {InitialInputId, "0.1", "0.2", "NaN"},
+          {ConstantInputId, "1.75E-5", "2E-5", "INF"},
+          {IonInputId, "0.002", "0.001", "5E-8"},
+          {ConjugateInputId, "", "0.001", "0,001"}},
+         CalculateAcidBaseId, results});
 }
 
-TEST_F(StaleResultTest, SolubilityResultsFollowTheirInputs) {
-  const std::vector<int> inputs = {SaltFormulaId,        CationFieldId,       AnionFieldId,      CrystalWaterFieldId,
-                                   KspInputId,           CationConcentrationId, AnionConcentrationId,
-                                   CationCommonIonId,    AnionCommonIonId,    SolventMassId,     SaltAmountId,
-                                   SaltMassId};
-  const std::vector<int> results = {SaltAmountId,    SaltMassId,      CationAmountId,         AnionAmountId,
-                                    CrystalWaterAmountId, CationMassId, AnionMassId,        CrystalWaterMassId,
-                                    ResultKspId,     ResultCationId,  ResultAnionId,          ResultCationExponentId,
-                                    ResultAnionExponentId, InputCationExponentId, InputAnionExponentId};
-  const std::vector<int> equation = {SaltFormulaId, CationFieldId, AnionFieldId, CrystalWaterFieldId};
-  const std::vector<int> expression = {SymbolicCationId, SymbolicAnionId, SymbolicCationExponentId,
-                                       SymbolicAnionExponentId};
-  const std::vector<std::pair<int, std::string>> edits = {
-      {SaltFormulaId, "AgBr"},   {CationFieldId, "2Ag+"},   {AnionFieldId, "Br-"},    {CrystalWaterFieldId, "H2O"},
-      {KspInputId, "5E-13"},     {KspInputId, "abc"},       {KspInputId, "   "},      {SolventMassId, "2"},
-      {SolventMassId, "abc"},    {SolventMassId, "0"},      {CationConcentrationId, "1E-5"},
-      {AnionCommonIonId, "0.01"}, {AnionCommonIonId, "-1"}, {SaltAmountId, "0.001"}, {SaltAmountId, "abc"},
-      {SaltMassId, "0.1"},       {SaltMassId, "0"},
+TEST_F(StaleResultTest, SolubilityProduct) {
+  const std::vector<int> rows = {CationAmountId, AnionAmountId, CrystalWaterAmountId, CationMassId, AnionMassId,
+                                 CrystalWaterMassId, ResultKspId, ResultCationId, ResultAnionId,
+                                 ResultCationExponentId, ResultAnionExponentId, InputCationExponentId,
+                                 InputAnionExponentId};
+  std::vector<int> withAmount = rows;
+  withAmount.insert(withAmount.end(), {SaltAmountId, SaltMassId});
+  std::vector<int> withMass = rows;
+  withMass.push_back(SaltMassId);
+  const std::vector<SweptInput> equation = {{SaltFormulaId, "AgCl", "AgBr", "2AgCl"},
+                                            {CationFieldId, "Ag+", "Ag+2", "Qq+"},
+                                            {AnionFieldId, "Cl-", "Br-", "Cl"},
+                                            {CrystalWaterFieldId, "", "H2O", "Xx"}};
+  auto with = [&](std::vector<SweptInput> more) {
+    more.insert(more.begin(), equation.begin(), equation.end());
+    return more;
   };
-  Sweep({OpenSolubilityProductDialog, CalculateSolubilityId,
-         {{SaltFormulaId, "AgCl"}, {CationFieldId, "Ag+"}, {AnionFieldId, "Cl-"}, {KspInputId, "1.77E-10"},
-          {SolventMassId, "0.5"}},
-         inputs, results, edits, equation, expression});
-  // From an amount typed rather than a Ksp.
-  Sweep({OpenSolubilityProductDialog, CalculateSolubilityId,
-         {{SaltFormulaId, "Ag2S"}, {CationFieldId, "2Ag+"}, {AnionFieldId, "S-2"}, {SaltAmountId, "1.07722E-17"}},
-         inputs, results, edits, equation, expression});
+  Sweep({OpenSolubilityProductDialog,
+         with({{KspInputId, "1.77E-10", "5E-13", "abc"}, {SolventMassId, "0.5", "2", "0"}}),
+         CalculateSolubilityId, withAmount});
+  Sweep({OpenSolubilityProductDialog,
+         with({{KspInputId, "1.77E-10", "1E-300", "-1"}, {AnionCommonIonId, "0.01", "0.1", "0"}}),
+         CalculateSolubilityId, withAmount});
+  Sweep({OpenSolubilityProductDialog,
+         with({{SaltAmountId, "0.001", "0.002", "abc"}, {SolventMassId, "1", "2", "-1"}}),
+         CalculateSolubilityId, withMass});
+  Sweep({OpenSolubilityProductDialog, equation, CalculateSolubilityId,
+         {SymbolicCationId, SymbolicAnionId, SymbolicCationExponentId, SymbolicAnionExponentId}});
 }
 
 }  // namespace

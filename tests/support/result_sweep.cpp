@@ -35,10 +35,9 @@ void ResultSweepTest::Sweep(const SweptCalculation& calculation) {
                 },
                 [&] {
                   calculated = Results(calculation);
-                  if (variant.empty())
-                    Put(input.id, variant);
-                  else
-                    driver.Type(input.id, variant);
+                  // Emptied as a user empties a field: all of it selected and deleted.
+                  driver.Type(input.id, variant);
+                  if (variant.empty()) driver.Key("Delete");
                 },
                 [&] {
                   afterChange = Results(calculation);
