@@ -27,10 +27,10 @@ class ResultSweepTest : public ToolWindowTest {
  protected:
   // Adds a failure naming the input, the variant and the result field for every stale result.
   void Sweep(const SweptCalculation& calculation);
+  void Put(int id, const std::string& text);
 
  private:
   std::vector<std::string> Results(const SweptCalculation& calculation);
   // The results a fresh window shows for these input texts.
   std::vector<std::string> Fresh(const SweptCalculation& calculation, const std::vector<std::string>& inputs);
-  void Put(int id, const std::string& text);
 };

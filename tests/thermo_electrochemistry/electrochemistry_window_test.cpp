@@ -14,16 +14,10 @@
 #include "thermo_electrochemistry/electrochemistry_window.h"
 #include "thermo_electrochemistry/model/half_reaction_text.h"
 #include "thermo_electrochemistry/redox_data_editor.h"
+#include "tests/support/shipped_table.h"
 #include "tests/support/tool_window_fixture.h"
 
 namespace {
-
-std::string ShippedTable(const std::string& name) {
-  std::ifstream file(std::string(TAVRIN_SOURCE_DIR) + "/dats/datfiles/atomdata/" + name, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 // One record of redox.dat: the half reaction, two comments, four empty lines, potential, temperature.
 std::string RedoxRecord(const std::string& halfReaction, const std::string& potential) {

@@ -15,16 +15,10 @@
 #include "resources/thermochemistry_ids.h"
 #include "thermo_electrochemistry/thermochemical_data_editor.h"
 #include "thermo_electrochemistry/thermochemistry_window.h"
+#include "tests/support/shipped_table.h"
 #include "tests/support/tool_window_fixture.h"
 
 namespace {
-
-std::string ShippedTable(const std::string& name) {
-  std::ifstream file(std::string(TAVRIN_SOURCE_DIR) + "/dats/datfiles/atomdata/" + name, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
 
 // One record of thermody.dat: key, names, "1", enthalpy, Gibbs energy, entropy, heat capacity.
 std::string ThermoRecord(const std::string& key, const std::string& enthalpy, const std::string& gibbs,
