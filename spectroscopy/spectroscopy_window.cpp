@@ -128,6 +128,15 @@ ON_BN_CLICKED(MsTableButtonId, OpenMsTable)
 ON_BN_CLICKED(IrTableButtonId, OpenIrTable)
 ON_BN_CLICKED(H1TableButtonId, OpenH1Table)
 ON_BN_CLICKED(C13TableButtonId, OpenC13Table)
+ON_CONTROL(EN_CHANGE, MsPeaksId, InterpretedInputChanged)
+ON_CONTROL(EN_CHANGE, IrPeaksId, InterpretedInputChanged)
+ON_CONTROL(EN_CHANGE, H1PeaksId, InterpretedInputChanged)
+ON_CONTROL(EN_CHANGE, C13PeaksId, InterpretedInputChanged)
+ON_CONTROL(EN_CHANGE, MsToleranceId, InterpretedInputChanged)
+ON_CONTROL(EN_CHANGE, ParentFormulaId, InterpretedInputChanged)
+ON_CONTROL(EN_CHANGE, MinimumCountIrId, InterpretedInputChanged)
+ON_CONTROL(EN_CHANGE, MinimumCountH1Id, InterpretedInputChanged)
+ON_CONTROL(EN_CHANGE, MinimumCountC13Id, InterpretedInputChanged)
 END_MESSAGE_MAP()
 
 CListBox& Cwm_MASSSPDlg::ExperimentList() { return *static_cast<CListBox*>(GetDlgItem(ExperimentListId)); }
@@ -163,8 +172,8 @@ void Cwm_MASSSPDlg::ShowSettingValues() {
   SetDlgItemText(MinimumCountC13Id, NumberText(SpecMinCountC13).c_str());
 }
 
-// A tolerance or a peak text that is no number is said and nothing is interpreted: the report and
-// the fields stay.
+// A tolerance or a peak text that is no number is said and nothing is interpreted: the fields stay,
+// and the report of the fields before them has gone with the change.
 void Cwm_MASSSPDlg::RunSpectralInterpretation() {
   if (!MsToleranceValue(DialogItemText(*this, MsToleranceId, ToleranceTextLimit))) {
     MessageBox(EditorMessageText(Experiments, EditorMessage::IllegalNumber).c_str(), "TAVRIN", MB_OK);
@@ -219,6 +228,9 @@ void Cwm_MASSSPDlg::ShowExperiment() {
   RunSpectralInterpretation();
 }
 
+// The report belongs to the peaks, the tolerance, the formula and the counts it was made from.
+void Cwm_MASSSPDlg::InterpretedInputChanged() { SetDlgItemText(ReportFieldId, ""); }
+
 void Cwm_MASSSPDlg::ClearPeaks() {
   for (int id : {MsPeaksId, IrPeaksId, H1PeaksId, C13PeaksId}) SetDlgItemText(id, "");
 }
@@ -248,7 +260,8 @@ void Cwm_MASSSPDlg::ChooseHitAny() { ChooseHitPercent(1); }
 void Cwm_MASSSPDlg::StoreCount(int id, int& value, int least) {
   const int typed = std::atoi(DialogItemText(*this, id, NumberFieldLimit).c_str());
   value = typed < least ? least : typed;
-  SetDlgItemText(id, NumberText(value).c_str());
+  // Rewritten only when it changes, so that leaving the field empties no report of the same count.
+  if (DialogItemText(*this, id, NumberFieldLimit) != NumberText(value)) SetDlgItemText(id, NumberText(value).c_str());
 }
 
 void Cwm_MASSSPDlg::StoreMinimumCountIr() { StoreCount(MinimumCountIrId, SpecMinCountIr, 1); }
@@ -260,7 +273,8 @@ void Cwm_MASSSPDlg::StoreMsTolerance() {
   const std::optional<double> value = MsToleranceValue(DialogItemText(*this, MsToleranceId, NumberFieldLimit));
   if (!value) return;
   SpecMsTolerance = std::max(0, static_cast<int>(*value));
-  SetDlgItemText(MsToleranceId, NumberText(SpecMsTolerance).c_str());
+  if (DialogItemText(*this, MsToleranceId, NumberFieldLimit) != NumberText(SpecMsTolerance))
+    SetDlgItemText(MsToleranceId, NumberText(SpecMsTolerance).c_str());
 }
 
 void Cwm_MASSSPDlg::StoreParentFormula() {

@@ -52,6 +52,7 @@ class Cwm_MASSSPDlg : public Cwm_MASSSPBaseDlg {
   void ShowSpectralReport(std::vector<DamagedSpectralTable>& damagedTables);
   afx_msg void ShowExperiment();
   afx_msg void ClearPeaks();
+  afx_msg void InterpretedInputChanged();
   afx_msg void ToggleIterate();
   afx_msg void ToggleShowIsoFormula();
   afx_msg void ChooseHit100();

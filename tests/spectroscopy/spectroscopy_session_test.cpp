@@ -234,8 +234,9 @@ TEST_F(SpectroscopySession, FieldsAreCheckedWhenTheyLoseTheFocus) {
 }
 
 // A typed tolerance that is no number the setting can hold stays in its field when the field loses
-// the focus and is not stored; the interpretation that reads it gets the illegal-number message and
-// leaves the report as it was. An ordinary tolerance is still taken, blanks dropped.
+// the focus and is not stored; the interpretation that reads it gets the illegal-number message, and
+// the report of the tolerance before has gone with the change. An ordinary tolerance is still
+// taken, blanks dropped.
 TEST_F(SpectroscopySession, ATypedToleranceThatIsNoNumberIsRefusedAndKept) {
   const std::string english = "ILLEGAL NUMBER\\n\\nIllegal number or erroneous\\nuse of number field!";
   const std::string norwegian = "TALLFEIL\\n\\nTAVRIN har registrert ugyldige tall\\neller feilaktig bruk av tallfelt!";
@@ -270,14 +271,15 @@ TEST_F(SpectroscopySession, ATypedToleranceThatIsNoNumberIsRefusedAndKept) {
       continue;
     }
     EXPECT_EQ(boxes, std::vector<std::string>{"messagebox: TAVRIN: " + c.message});
-    EXPECT_EQ(reports[1], reports[0]);
+    EXPECT_EQ(reports[1], reportLine);
     EXPECT_EQ(result.LinesStartingWith(toleranceLine),
               (std::vector<std::string>{toleranceLine + c.shown, toleranceLine + c.shown, toleranceLine + "20"}));
   }
 }
 
 // A peak text that is not a plain number is named, in the window's language, and nothing is
-// calculated: the report of the numbers before stays. Plain numbers, negative ones too, are read.
+// calculated: no report of the numbers before stands beside it. Plain numbers, negative ones too,
+// are read.
 TEST_F(SpectroscopySession, APeakTextThatIsNoNumberIsNamedAndNothingIsCalculated) {
   const struct {
     const char* language;
@@ -311,7 +313,7 @@ TEST_F(SpectroscopySession, APeakTextThatIsNoNumberIsNamedAndNothingIsCalculated
     }
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].find("messagebox: TAVRIN: " + c.message), 0u) << boxes[0];
-    EXPECT_EQ(reports[1], reports[0]);
+    EXPECT_EQ(reports[1], reportLine);
   }
 }
 
