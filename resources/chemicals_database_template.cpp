@@ -59,10 +59,16 @@ void AddNumericRow(DialogTemplate& dialog, const char* label, int prefixId, int 
   dialog.items.push_back(Field(valueId, ValueX, RowY(row), ValueWidth));
 }
 
+// A raised degree sign's width: the "C" after it follows the "o" closely, as in "°C".
+constexpr short DegreeWidth = 4;
+// The width of "kg/dm", after which its raised 3 follows closely.
+constexpr short CubicUnitWidth = 18;
+
 // A unit with a raised degree sign before it ("o" "C") or a raised 3 after it ("kg/dm" "3").
 void AddDegreeUnit(DialogTemplate& dialog, short x, short y) {
-  dialog.items.push_back(StaticText("o", NextLabelId(), x, static_cast<short>(y - 1), 5, 7));
-  dialog.items.push_back(StaticText("C", NextLabelId(), static_cast<short>(x + 5), static_cast<short>(y + 1), 10, LabelHeight));
+  dialog.items.push_back(StaticText("o", NextLabelId(), x, static_cast<short>(y - 1), DegreeWidth, 7));
+  dialog.items.push_back(
+      StaticText("C", NextLabelId(), static_cast<short>(x + DegreeWidth), static_cast<short>(y + 1), 10, LabelHeight));
 }
 
 void AddSearchArea(DialogTemplate& dialog) {
@@ -84,14 +90,14 @@ void AddSearchArea(DialogTemplate& dialog) {
       EditField(ToleranceFieldId, 58, 50, 40, FieldHeight),
       Item("COMBOBOX", "", NumericQuantity1Id, Shown | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 7, 62, 64, 90),
       EditField(NumericValue1Id, 73, 62, 38, 11),
-      StaticText("", Unit1DegreeId, 113, 60, 5, 7),
-      StaticText("", Unit1TextId, 118, 63, 19, LabelHeight),
-      StaticText("", Unit1CubeId, 137, 60, 5, 7),
+      StaticText("", Unit1DegreeId, 113, 60, DegreeWidth, 7),
+      StaticText("", Unit1TextId, 113 + DegreeWidth, 63, 22, LabelHeight),
+      StaticText("", Unit1CubeId, 113 + DegreeWidth + CubicUnitWidth, 60, 5, 7),
       Item("COMBOBOX", "", NumericQuantity2Id, Shown | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 7, 74, 64, 90),
       EditField(NumericValue2Id, 73, 74, 38, 11),
-      StaticText("", Unit2DegreeId, 113, 72, 5, 7),
-      StaticText("", Unit2TextId, 118, 75, 19, LabelHeight),
-      StaticText("", Unit2CubeId, 137, 72, 5, 7),
+      StaticText("", Unit2DegreeId, 113, 72, DegreeWidth, 7),
+      StaticText("", Unit2TextId, 113 + DegreeWidth, 75, 22, LabelHeight),
+      StaticText("", Unit2CubeId, 113 + DegreeWidth + CubicUnitWidth, 72, 5, 7),
       PushButton("Fjerne s\xF8ketekst", ClearSearchId, 3, 88, 72, ButtonHeight),
       // Search options.
       GroupBox("Formels\xF8kemodus:", FormulaModeGroupId, 154, 1, 107, 22),
@@ -149,8 +155,8 @@ void AddRecordArea(DialogTemplate& dialog) {
   AddNumericRow(dialog, "Kokepunkt", BoilingPrefixId, BoilingPointId, 7);
   AddDegreeUnit(dialog, UnitX, RowY(7));
   AddNumericRow(dialog, "Tetthet", DensityPrefixId, DensityId, 8);
-  items.push_back(Label("kg/dm", NextLabelId(), UnitX, RowY(8), 20));
-  items.push_back(StaticText("3", NextLabelId(), UnitX + 20, static_cast<short>(RowY(8) - 2), 5, 7));
+  items.push_back(Label("kg/dm", NextLabelId(), UnitX, RowY(8), CubicUnitWidth));
+  items.push_back(StaticText("3", NextLabelId(), UnitX + CubicUnitWidth, static_cast<short>(RowY(8) - 2), 5, 7));
   AddNumericRow(dialog, "Tetthet (Luft=1)", AirDensityPrefixId, AirDensityId, 9);
   AddNumericRow(dialog, "Damptrykk", VapourPrefixId, VapourPressureId, 10);
   items.push_back(Label("kPa", NextLabelId(), UnitX, RowY(10), 20));
