@@ -32,7 +32,7 @@ constexpr std::array<const char*, 6> Examples = {
 
 const ListEditorLayout EquationList{[]() -> const TableEditorConfig& { return BalancingListEditor; },
                                     EquationListId,
-                                    {AddBeforeId, AddAfterId, ReplaceEquationId, DeleteEquationId},
+                                    {BalanceAddBeforeId, BalanceAddAfterId, ReplaceEquationId, DeleteEquationId},
                                     {EquationFieldId, StoredEquationLimit},
                                     nullptr,
                                     nullptr,

@@ -188,7 +188,7 @@ std::vector<std::string> CurveDataSetFields(CWnd& dialog) {
 // data set the window adds.
 const ListEditorLayout DataSetList{CurveDataSetEditor,
                                    DataSetListId,
-                                   {AddBeforeId, AddAfterId, ReplaceDataSetId, DeleteDataSetId},
+                                   {CurveFitAddBeforeId, CurveFitAddAfterId, ReplaceDataSetId, DeleteDataSetId},
                                    {DataSetNameId, DataSetNameLimit},
                                    CurveDataSetFields,
                                    EnsureOpeningSeparator,
@@ -219,7 +219,7 @@ ON_CONTROL(EN_CHANGE, TitleFieldId, TitleChanged)
 ON_CONTROL(EN_CHANGE, XAxisFieldId, XAxisTextChanged)
 ON_CONTROL(EN_CHANGE, YAxisFieldId, YAxisTextChanged)
 ON_LIST_EDITOR_BUTTONS(DataSetList, EditDataSetList)
-ON_BN_CLICKED(FileWriteId, DeleteDataSet)
+ON_BN_CLICKED(CurveFitFileWriteId, DeleteDataSet)
 ON_CONTROL(LBN_DBLCLK, DataSetListId, LoadCurveDataSet)
 ON_BN_CLICKED(RepaintPlotId, RepaintCurvePlot)
 ON_BN_CLICKED(PrintPlotId, PrintCurvePlot)

@@ -23,7 +23,7 @@ std::vector<std::string> MoleculeFormulaRefusal(std::vector<std::string>& fields
 
 const RecordEditorLayout MoleculeNamesLayout{
     MoleculeNamesEditor,
-    {{NameFieldId, NameFieldReadLimit}, {NameFormulaId, FormulaFieldReadLimit}},
+    {{NamesEditorNameFieldId, NameFieldReadLimit}, {NameFormulaId, FormulaFieldReadLimit}},
     0,
     NameBeforeId,
     NameAfterId,

@@ -329,7 +329,7 @@ void Cwm_KjemikaliedatabaseDlg::ShowRecord(int runResult) {
     const auto& state = ChemDbState;
     SetDlgItemText(RecordPositionFieldId, std::to_string(state.RecordBase + state.RecordIndex).c_str());
     ErrorText.clear();
-    FormulaMass(Slot(FormulaLine));
+    FormulaMass(Slot(ChemDbFormulaLine));
     SetDlgItemText(FileNameFieldId, ChemDbFileName.c_str());
     SetDlgItemText(FormulaErrorFieldId, ErrorText.c_str());
     SetDlgItemText(FilePositionFieldId, std::to_string(state.RecordIndex).c_str());

@@ -21,7 +21,7 @@ std::string FourDecimalsAbove(float value, float emptyAtOrBelow) {
 }  // namespace
 
 const std::array<PropertyField, 22> PropertyFields = {{
-    {NameFieldId, NameLabelId, [](int Z) { return ElementDisplayName(Z); }},
+    {ElementNameFieldId, ElementNameLabelId, [](int Z) { return ElementDisplayName(Z); }},
     {AtomicMassFieldId, AtomicMassLabelId, [](int Z) { return FourDecimals(ElementByNumber(Z).atomicMass); }},
     {MeltingPointFieldId, MeltingPointLabelId,
      [](int Z) { return FourDecimalsAbove(ElementByNumber(Z).meltingPoint, NoTemperature); }},

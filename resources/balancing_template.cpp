@@ -42,14 +42,14 @@ DialogTemplate BalansereTemplate() {
            12),
       Item("LISTBOX", "", EquationListId, Shown | WS_BORDER | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY, 4, 178, 330, 48),
       StaticText("Ubalanserte kjemiske ligninger", EquationListLabelId, 4, 168, 127, 8),
-      PushButton("F\xF8r", AddBeforeId, 88, 246, 40, 12),
-      PushButton("Etter", AddAfterId, 134, 246, 40, 12),
-      PushButton("filskriv", FileWriteId, 176, 1, 36, 11, HiddenDisabled),
+      PushButton("F\xF8r", BalanceAddBeforeId, 88, 246, 40, 12),
+      PushButton("Etter", BalanceAddAfterId, 134, 246, 40, 12),
+      PushButton("filskriv", BalanceFileWriteId, 176, 1, 36, 11, HiddenDisabled),
       PushButton("Fjerne", DeleteEquationId, 222, 246, 40, 12),
       GroupBox("Legge til ny ligning", AddGroupId, 82, 237, 97, 24),
       PushButton("OK", BalanceOkId, 8, 30, 36, 12, HiddenDisabled),
       StaticText("Usynlig", InvisibleLabelId, 141, 3, 25, 8, HiddenDisabled),
-      GroupBox("Editere listeboks (ny ligning)", EditListGroupId, 78, 229, 187, 34),
+      GroupBox("Editere listeboks (ny ligning)", BalanceEditListGroupId, 78, 229, 187, 34),
       PushButton("Erstatte", ReplaceEquationId, 181, 246, 36, 12),
   };
   return dialog;
@@ -68,7 +68,7 @@ constexpr MemberSetup BalansereMembers[] = {
     {.id = EquationListLabelId, .colours = ColourKind::Gray},
     {.id = AddGroupId, .colours = ColourKind::Gray},
     {.id = InvisibleLabelId, .colours = ColourKind::Gray},
-    {.id = EditListGroupId, .colours = ColourKind::Gray},
+    {.id = BalanceEditListGroupId, .colours = ColourKind::Gray},
 };
 
 constexpr EnglishText BalansereEnglish[] = {
@@ -79,10 +79,10 @@ constexpr EnglishText BalansereEnglish[] = {
     {CalculateBalanceId, "Calculate"},
     {ExamplesLabelId, "Examples:"},
     {TableHeadingsId, EnglishHeadings},
-    {EditListGroupId, "Edit list box (add/delete equation)"},
+    {BalanceEditListGroupId, "Edit list box (add/delete equation)"},
     {AddGroupId, "Add equation"},
-    {AddBeforeId, "Before"},
-    {AddAfterId, "After"},
+    {BalanceAddBeforeId, "Before"},
+    {BalanceAddAfterId, "After"},
     {DeleteEquationId, "Delete"},
     {ReplaceEquationId, "Replace"},
 };

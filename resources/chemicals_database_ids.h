@@ -18,7 +18,7 @@ inline constexpr int CasSearchFieldId = 10019;
 inline constexpr int LabelSearchLabelId = 176;
 inline constexpr int LabelSearchFieldId = 10078;
 inline constexpr int NumericSearchGroupId = 122;
-inline constexpr int ToleranceLabelId = 118;
+inline constexpr int DatabaseToleranceLabelId = 118;
 inline constexpr int ToleranceFieldId = 10012;
 inline constexpr int NumericQuantity1Id = 10150;
 inline constexpr int NumericQuantity2Id = 10151;
@@ -60,7 +60,7 @@ inline constexpr int FormulaErrorFieldId = 10054;
 
 // Record area: each field is one record line.
 inline constexpr int RecordGroupId = 133;
-inline constexpr int NameFieldId3 = 10017;
+inline constexpr int NameFieldId = 10017;
 inline constexpr int AltNameFieldId = 10035;
 inline constexpr int EnglishNameFieldId = 10083;
 inline constexpr int FormulaFieldId = 10034;
@@ -128,7 +128,7 @@ inline constexpr int RecordLabelCount = 39;
 
 // The record fields in the order of the window's array of them.
 inline constexpr int RecordFieldIds[] = {
-    NameFieldId3,     AltNameFieldId,     EnglishNameFieldId, FormulaFieldId,     CasFieldId,
+    NameFieldId,     AltNameFieldId,     EnglishNameFieldId, FormulaFieldId,     CasFieldId,
     LabelFieldId,     FormulaMassFieldId, MeltingPrefixId,    MeltingPointId,     BoilingPrefixId,
     BoilingPointId,   DensityPrefixId,    DensityId,          AirDensityPrefixId, AirDensityId,
     VapourPrefixId,   VapourPressureId,   FlashPrefixId,      FlashPointId,       FlammabilityLimitsId,

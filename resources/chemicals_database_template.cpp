@@ -86,7 +86,7 @@ void AddSearchArea(DialogTemplate& dialog) {
       EditField(LabelSearchFieldId, 113, 28, 37, 11),
       // Numeric search: the tolerance, and two quantities with the numbers sought.
       GroupBox("Talls\xF8k", NumericSearchGroupId, 3, 41, 147, 46),
-      StaticText("Toleranse +/- ", ToleranceLabelId, 7, 51, 50, LabelHeight),
+      StaticText("Toleranse +/- ", DatabaseToleranceLabelId, 7, 51, 50, LabelHeight),
       EditField(ToleranceFieldId, 58, 50, 40, FieldHeight),
       Item("COMBOBOX", "", NumericQuantity1Id, Shown | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST, 7, 62, 64, 90),
       EditField(NumericValue1Id, 73, 62, 38, 11),
@@ -138,7 +138,7 @@ void AddRecordArea(DialogTemplate& dialog) {
   items.push_back(GroupBox("Vise innhentede data  ,etablere ny post,  forandre gammel post,  fjerne gammel post",
                            RecordGroupId, 3, 102, 356, 172));
   // Left column: names, formula, identifiers and the physical data.
-  AddWideRow(dialog, "Navn", NextLabelId(), NameFieldId3, 0, false);
+  AddWideRow(dialog, "Navn", NextLabelId(), NameFieldId, 0, false);
   AddWideRow(dialog, "Alt. navn", NextLabelId(), AltNameFieldId, 1, false);
   AddWideRow(dialog, "Navn(Eng.)", NextLabelId(), EnglishNameFieldId, 2, false);
   items.push_back(PushButton("Formel", FormulaInfoButtonId, LeftLabelX, RowY(3), 40, FieldHeight));
@@ -252,7 +252,7 @@ constexpr MemberSetup SearchMembers[] = {
     GrayLabel(NameSearchLabelId),     Plain(NameSearchComboId),      GrayLabel(FormulaSearchLabelId),
     WhiteField(FormulaSearchFieldId), GrayLabel(CasSearchLabelId),   WhiteField(CasSearchFieldId),
     GrayLabel(LabelSearchLabelId),    WhiteField(LabelSearchFieldId), GrayLabel(NumericSearchGroupId),
-    GrayLabel(ToleranceLabelId),      WhiteField(ToleranceFieldId),  Plain(NumericQuantity1Id),
+    GrayLabel(DatabaseToleranceLabelId),      WhiteField(ToleranceFieldId),  Plain(NumericQuantity1Id),
     WhiteField(NumericValue1Id),      GrayLabel(Unit1DegreeId),      GrayLabel(Unit1TextId),
     GrayLabel(Unit1CubeId),           Plain(NumericQuantity2Id),     WhiteField(NumericValue2Id),
     GrayLabel(Unit2DegreeId),         GrayLabel(Unit2TextId),        GrayLabel(Unit2CubeId),

@@ -34,7 +34,7 @@ inline constexpr int QuadrupoleUpperId = 575;
 inline constexpr int QuadrupoleLowerId = 576;
 
 // The property fields and their labels.
-inline constexpr int NameFieldId = 100;
+inline constexpr int ElementNameFieldId = 100;
 inline constexpr int AtomicMassFieldId = 101;
 inline constexpr int MeltingPointFieldId = 102;
 inline constexpr int DensityFieldId = 103;
@@ -58,7 +58,7 @@ inline constexpr int CrystalStructureFieldId = 120;
 inline constexpr int IsotopeCountFieldId = 121;
 
 inline constexpr int AcidBaseLabelId = 500;
-inline constexpr int NameLabelId = 503;
+inline constexpr int ElementNameLabelId = 503;
 inline constexpr int AtomicMassLabelId = 504;
 inline constexpr int MeltingPointLabelId = 505;
 inline constexpr int DensityLabelId = 506;

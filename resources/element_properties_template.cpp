@@ -22,7 +22,7 @@ struct PropertyRow {
 };
 
 constexpr PropertyRow PropertyRows[] = {
-    {NameFieldId, NameLabelId, "Navn:", 1, 86, false},
+    {ElementNameFieldId, ElementNameLabelId, "Navn:", 1, 86, false},
     {AtomicMassFieldId, AtomicMassLabelId, "Relativ atommasse:", 11, 34, false},
     {MeltingPointFieldId, MeltingPointLabelId, "Smeltepunkt:", 21, 34, false},
     {DensityFieldId, DensityLabelId, "Tetthet:", 31, 34, false},
@@ -142,7 +142,7 @@ namespace {
 constexpr MemberSetup EgenskaperMembers[] = {
     {.id = RefillFocusFieldId, .colours = ColourKind::Gray},
     // The property fields, from the name to the number of stable isotopes.
-    {.id = NameFieldId, .count = IsotopeCountFieldId - NameFieldId + 1, .colours = ColourKind::Gray},
+    {.id = ElementNameFieldId, .count = IsotopeCountFieldId - ElementNameFieldId + 1, .colours = ColourKind::Gray},
     {.id = IsotopeOrHistoryTextId, .font = FixedsysTable},
     // The isotope table's headings: the first column, then each column's two lines.
     {.id = FirstColumnUpperId, .count = 2, .colours = ColourKind::Gray},
@@ -151,7 +151,9 @@ constexpr MemberSetup EgenskaperMembers[] = {
     {.id = QuadrupoleUpperId, .count = 2, .colours = ColourKind::Gray},
     {.id = GyromagneticUpperId, .count = 2, .colours = ColourKind::Gray},
     // The labels of the property fields, in the fields' order.
-    {.id = NameLabelId, .count = ThermalConductivityLabelId - NameLabelId + 1, .colours = ColourKind::Gray},
+    {.id = ElementNameLabelId,
+     .count = ThermalConductivityLabelId - ElementNameLabelId + 1,
+     .colours = ColourKind::Gray},
     {.id = AcidBaseLabelId, .colours = ColourKind::Gray},
     {.id = OxidationStatesLabelId,
      .count = IsotopeCountLabelId - OxidationStatesLabelId + 1,
@@ -169,7 +171,7 @@ constexpr EnglishText EgenskaperEnglish[] = {
     {IsotopeViewRadioId, "Stable isotopes"},
     {HistoryViewRadioId, "History"},
     {PropertiesCloseId, "Close"},
-    {NameLabelId, "Name:"},
+    {ElementNameLabelId, "Name:"},
     {AtomicMassLabelId, "Relative atomic mass:"},
     {MeltingPointLabelId, "Melting point:"},
     {DensityLabelId, "Density:"},

@@ -12,13 +12,13 @@ DialogTemplate Molclc2Template() {
       PushButton("filskr", RewriteNamesId, 190, 1, 30, 12, HiddenDisabled),
       EditField(UnusedNameFieldId, 226, 1, 10, 12, HiddenDisabled),
       PushButton("Lukk", IDCANCEL, 244, 1, 36, 12),
-      StaticText("Navn :", NameLabelId, 4, 8, 80, 8),
-      EditField(NameFieldId, 4, 17, 276, 12),
+      StaticText("Navn :", NamesEditorNameLabelId, 4, 8, 80, 8),
+      EditField(NamesEditorNameFieldId, 4, 17, 276, 12),
       StaticText("Formel :", NameFormulaLabelId, 4, 34, 80, 8),
       EditField(NameFormulaId, 4, 43, 276, 12),
       PushButton("Fjerne tekstfeltinnhold", EraseNameFieldsId, 4, 60, 96, 13),
       Item("LISTBOX", "", NamesListId, Shown | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY, 4, 78, 276, 90),
-      GroupBox("Editere listeboks", EditListGroupId, 4, 170, 276, 38),
+      GroupBox("Editere listeboks", NamesEditorEditListGroupId, 4, 170, 276, 38),
       GroupBox("Legge til nytt navn", AddNameGroupId, 40, 179, 98, 26),
       PushButton("F\xF8r", NameBeforeId, 46, 189, 40, 12),
       PushButton("Etter", NameAfterId, 92, 189, 40, 12),
@@ -31,13 +31,13 @@ DialogTemplate Molclc2Template() {
 namespace {
 
 constexpr MemberSetup Molclc2Members[] = {
-    {.id = NameLabelId, .colours = ColourKind::Gray},
-    {.id = NameFieldId, .colours = ColourKind::White},
+    {.id = NamesEditorNameLabelId, .colours = ColourKind::Gray},
+    {.id = NamesEditorNameFieldId, .colours = ColourKind::White},
     {.id = NameFormulaLabelId, .colours = ColourKind::Gray},
     {.id = NameFormulaId, .colours = ColourKind::White},
     {.id = NamesListId},
     {.id = EraseNameFieldsId},
-    {.id = EditListGroupId, .colours = ColourKind::Gray},
+    {.id = NamesEditorEditListGroupId, .colours = ColourKind::Gray},
     {.id = AddNameGroupId, .colours = ColourKind::Gray},
     {.id = NameBeforeId},
     {.id = NameAfterId},
@@ -46,10 +46,10 @@ constexpr MemberSetup Molclc2Members[] = {
 };
 
 constexpr EnglishText Molclc2English[] = {
-    {NameLabelId, "Name :"},
+    {NamesEditorNameLabelId, "Name :"},
     {NameFormulaLabelId, "Formula :"},
     {EraseNameFieldsId, "Erase text"},
-    {EditListGroupId, "Edit list box"},
+    {NamesEditorEditListGroupId, "Edit list box"},
     {AddNameGroupId, "Add name"},
     {NameBeforeId, "Before"},
     {NameAfterId, "After"},

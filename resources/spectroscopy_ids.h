@@ -4,17 +4,17 @@
 
 inline constexpr int SpectroscopyOkId = 1;
 inline constexpr int SpectroscopyCloseId = 2;
-inline constexpr int ToleranceLabelId = 105;
+inline constexpr int SpectroscopyToleranceLabelId = 105;
 inline constexpr int ElectronMassLabelId = 107;  // "m", with the lowered "e" and the raised "-"
 inline constexpr int ElectronSubscriptLabelId = 108;
 inline constexpr int MsGroupId = 110;
 inline constexpr int IrGroupId = 112;
 inline constexpr int ElectronChargeLabelId = 113;
 inline constexpr int H1GroupId = 117;
-inline constexpr int SaveGroupId = 119;
-inline constexpr int EditListGroupId = 120;
+inline constexpr int SpectroscopySaveGroupId = 119;
+inline constexpr int SpectroscopyEditListGroupId = 120;
 inline constexpr int ExperimentNameGroupId = 121;
-inline constexpr int DataGroupId = 122;
+inline constexpr int SpectroscopyDataGroupId = 122;
 inline constexpr int C13GroupId = 123;
 inline constexpr int HitPercentGroupId = 125;
 inline constexpr int MinimumCountGroupId = 131;

@@ -22,8 +22,8 @@ inline constexpr int FreeSearchLine = 2;
 inline constexpr int NameLine = 3;
 inline constexpr int AlternativeNameLine = 4;
 inline constexpr int CasNumberLine = 5;
-inline constexpr int EnglishNameLine = 7;
-inline constexpr int FormulaLine = 8;
+inline constexpr int ChemDbEnglishNameLine = 7;
+inline constexpr int ChemDbFormulaLine = 8;
 inline constexpr int FourthNameLine = 9;
 inline constexpr int FormulaMassLine = 10;
 inline constexpr int EmpiricalFormulaLine = 11;    // computed from line 8 on store
@@ -34,7 +34,7 @@ inline constexpr int FireHazardLine = 171;
 inline constexpr int LabelLine = 181;
 
 // The name lines, stored and searched in upper case.
-inline constexpr std::array NameLines = {NameLine, AlternativeNameLine, EnglishNameLine, FourthNameLine};
+inline constexpr std::array NameLines = {NameLine, AlternativeNameLine, ChemDbEnglishNameLine, FourthNameLine};
 // The lines matched as numbers within the tolerance.
 inline constexpr std::array NumericLines = {FormulaMassLine, 35, 36, 37, 41, 45, 54, 73, 86, 88, 191};
 
@@ -48,9 +48,9 @@ struct RecordKey {
 };
 inline constexpr std::array<RecordKey, 13> RecordKeys = {{
     {"in", {FreeSearchLine}, 1},
-    {"na", {EnglishNameLine, FourthNameLine, NameLine, AlternativeNameLine}, 4},
+    {"na", {ChemDbEnglishNameLine, FourthNameLine, NameLine, AlternativeNameLine}, 4},
     {"cas", {CasNumberLine}, 1},
-    {"mf", {FormulaLine}, 1},
+    {"mf", {ChemDbFormulaLine}, 1},
     {"fm", {FormulaMassLine}, 1},
     {"sf", {EmpiricalFormulaLine}, 1, true},
     {"co", {14}, 1},

@@ -20,7 +20,7 @@ constexpr std::size_t LeadingBackslashKeep = 49;
 constexpr char Bel = '\a';
 
 constexpr std::array WindowLines = {
-    NameLine, AlternativeNameLine, CasNumberLine, EnglishNameLine, FormulaLine, FormulaMassLine,
+    NameLine, AlternativeNameLine, CasNumberLine, ChemDbEnglishNameLine, ChemDbFormulaLine, FormulaMassLine,
     EmpiricalFormulaLine, 14, 22, 27, QualitativeFormulaLine, 40, 41, 44, 45, 53, 54, 72, 73, 85, 86, 87, 88,
     157, 159, 160, EnvironmentHazardLine, HealthHazardLine, FireHazardLine, 175, 180, LabelLine, 182, 183,
     184, 185, 187, 188, 189, 190, 191, 193, 194, 195, 196};
@@ -39,9 +39,9 @@ void ComputeFormulaLines(ChemDbRecordBuffer& record) {
   auto& slots = record.slots;
   float mass = -1.0f;
   // Records hold one spelling of a hydrate, "CuSO4*5H2O", so that a formula search finds it however typed.
-  slots[FormulaLine] = WithHydrateMarksAsStars(slots[FormulaLine]);
-  if (HoldsText(slots[FormulaLine])) {
-    std::string formula = slots[FormulaLine];
+  slots[ChemDbFormulaLine] = WithHydrateMarksAsStars(slots[ChemDbFormulaLine]);
+  if (HoldsText(slots[ChemDbFormulaLine])) {
+    std::string formula = slots[ChemDbFormulaLine];
     int kind = 0;
     float electrons = 0.0f;
     float amount = 0.0f;

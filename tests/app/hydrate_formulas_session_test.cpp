@@ -115,13 +115,13 @@ TEST_F(HydrateFormulas, TheDatabaseShowsStoresAndFindsTheHydrate) {
   }
   // The plain formula search, however the hydrate is written, finds the record written with '*'.
   for (const char* sought : {"CuSO4.5H2O", "CuSO4\u00B75H2O", "CaSO4.0.5H2O"})
-    script += Type(FormulaSearchFieldId, sought) + Click(SearchFromStartId) + Text(NameFieldId3);
-  script += Click(NewRecordId) + Type(NameFieldId3, "blue vitriol") + Type(FormulaFieldId, "CuSO4.5H2O") +
+    script += Type(FormulaSearchFieldId, sought) + Click(SearchFromStartId) + Text(NameFieldId);
+  script += Click(NewRecordId) + Type(NameFieldId, "blue vitriol") + Type(FormulaFieldId, "CuSO4.5H2O") +
             Click(StoreRecordId) + Text(FormulaFieldId) + Text(FormulaMassFieldId);
   // The empirical formula stored with the record (the only one that has it) is found from the
   // middle-dot writing.
   script += Click(FormulaModeCountsId) + Type(FormulaSearchFieldId, "CuSO4\u00B75H2O") + Click(SearchFromStartId) +
-            Text(NameFieldId3);
+            Text(NameFieldId);
   const SessionResult result = Run("2", script);
 
   const std::vector<std::string> masses = Values(result, FormulaInfoResultId);
@@ -129,7 +129,7 @@ TEST_F(HydrateFormulas, TheDatabaseShowsStoresAndFindsTheHydrate) {
   for (std::size_t i = 0; i < masses.size(); ++i)
     EXPECT_NEAR(NumberAfterEquals(masses[i]), Formulas[i].mass, 1e-3) << Formulas[i].typed << ": " << masses[i];
 
-  EXPECT_EQ(Values(result, NameFieldId3),
+  EXPECT_EQ(Values(result, NameFieldId),
             (std::vector<std::string>{"COPPER SULFATE PENTAHYDRATE", "COPPER SULFATE PENTAHYDRATE", "GYPSUM PLASTER",
                                       "BLUE VITRIOL"}));
   EXPECT_EQ(Values(result, FormulaFieldId), std::vector<std::string>{"CuSO4*5H2O"});

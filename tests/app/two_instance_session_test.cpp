@@ -99,7 +99,7 @@ TEST_F(TwoInstances, ListFileEditsOfBothSessionsAreKept) {
       Menu(BalanceCommand) + Turn + Select(EquationListId, 1) + Click(DeleteEquationId) + Items(EquationListId) +
           Select(EquationListId, 0) + Click(DeleteEquationId) + Items(EquationListId) + "key Escape\n",
       Menu(BalanceCommand) + Select(EquationListId, 0) + Click(DeleteEquationId) +
-          Type(EquationFieldId, "Fe+O2>Fe2O3") + Click(AddAfterId) + "key Escape\n");
+          Type(EquationFieldId, "Fe+O2>Fe2O3") + Click(BalanceAddAfterId) + "key Escape\n");
   EXPECT_EQ(ReadText(Table("balequ.dat")), "Fe+O2>Fe2O3\nN2+H2>NH3\n");
   EXPECT_EQ(first.Count(ChangedElsewhereEnglish), 1);
   EXPECT_EQ(first.LinesStartingWith("items"),

@@ -43,22 +43,22 @@ struct EditCase {
 // what the file holds, line for line, and the selection follows the changed entry.
 TEST_F(BalanceWindowTest, EachOperationRewritesTheFileAsTheListShowsIt) {
   const EditCase cases[] = {
-      {"before the first", ListStart::Lines, ThreeEntries, 0, AddBeforeId, X, {X, A, B, C}, 0},
-      {"before the last", ListStart::Lines, ThreeEntries, 2, AddBeforeId, X, {A, B, X, C}, 2},
-      {"after the first", ListStart::Lines, ThreeEntries, 0, AddAfterId, X, {A, X, B, C}, 1},
-      {"after the last", ListStart::Lines, ThreeEntries, 2, AddAfterId, X, {A, B, C, X}, 3},
+      {"before the first", ListStart::Lines, ThreeEntries, 0, BalanceAddBeforeId, X, {X, A, B, C}, 0},
+      {"before the last", ListStart::Lines, ThreeEntries, 2, BalanceAddBeforeId, X, {A, B, X, C}, 2},
+      {"after the first", ListStart::Lines, ThreeEntries, 0, BalanceAddAfterId, X, {A, X, B, C}, 1},
+      {"after the last", ListStart::Lines, ThreeEntries, 2, BalanceAddAfterId, X, {A, B, C, X}, 3},
       {"replace the first", ListStart::Lines, ThreeEntries, 0, ReplaceEquationId, X, {X, B, C}, 0},
       {"replace the middle", ListStart::Lines, ThreeEntries, 1, ReplaceEquationId, X, {A, X, C}, 1},
       {"replace the last", ListStart::Lines, ThreeEntries, 2, ReplaceEquationId, X, {A, B, X}, 2},
       {"delete the first", ListStart::Lines, ThreeEntries, 0, DeleteEquationId, A, {B, C}, 0},
       {"delete the middle", ListStart::Lines, ThreeEntries, 1, DeleteEquationId, B, {A, C}, 1},
       {"delete the last", ListStart::Lines, ThreeEntries, 2, DeleteEquationId, C, {A, B}, 1},
-      {"before the only", ListStart::Lines, {A}, 0, AddBeforeId, X, {X, A}, 0},
-      {"after the only", ListStart::Lines, {A}, 0, AddAfterId, X, {A, X}, 1},
+      {"before the only", ListStart::Lines, {A}, 0, BalanceAddBeforeId, X, {X, A}, 0},
+      {"after the only", ListStart::Lines, {A}, 0, BalanceAddAfterId, X, {A, X}, 1},
       {"replace the only", ListStart::Lines, {A}, 0, ReplaceEquationId, X, {X}, 0},
       {"delete the only", ListStart::Lines, {A}, 0, DeleteEquationId, A, {}, -1},
-      {"before, no file", ListStart::Missing, {}, -1, AddBeforeId, X, {X}, 0},
-      {"after, empty file", ListStart::EmptyFile, {}, -1, AddAfterId, X, {X}, 0},
+      {"before, no file", ListStart::Missing, {}, -1, BalanceAddBeforeId, X, {X}, 0},
+      {"after, empty file", ListStart::EmptyFile, {}, -1, BalanceAddAfterId, X, {X}, 0},
       {"replace, empty file", ListStart::EmptyFile, {}, -1, ReplaceEquationId, X, {X}, 0},
       {"replace, no file", ListStart::Missing, {}, -1, ReplaceEquationId, X, {X}, 0},
   };
@@ -115,9 +115,9 @@ TEST_F(BalanceWindowTest, AnEntryKeepsItsBlanksAndALeadingBackslash) {
   WriteList({A});
   std::vector<ListState> states;
   SelectAndType(0, "2H2 + O2  >  2H2O");
-  Step([&] { driver.Click(AddAfterId); });
+  Step([&] { driver.Click(BalanceAddAfterId); });
   Step([&] { driver.Type(EquationFieldId, "\\N2+H2>NH3"); });
-  Step([&] { driver.Click(AddAfterId); });
+  Step([&] { driver.Click(BalanceAddAfterId); });
   Record(states);
   RunWindow(47);
   ASSERT_EQ(states.size(), 1u);
@@ -136,9 +136,9 @@ struct RefusalCase {
 // when it is another entry's; the list, the file and the flag stay as they were.
 TEST_F(BalanceWindowTest, ADuplicateIsRefusedInEitherLanguage) {
   const RefusalCase cases[] = {
-      {"before, other case", 2, AddBeforeId, "h2+o2>h2o"},
-      {"after, same text", 0, AddAfterId, C},
-      {"after its own entry", 1, AddAfterId, B},
+      {"before, other case", 2, BalanceAddBeforeId, "h2+o2>h2o"},
+      {"after, same text", 0, BalanceAddAfterId, C},
+      {"after its own entry", 1, BalanceAddAfterId, B},
       {"replace by another entry's text", 1, ReplaceEquationId, "C+o2>co2"},
   };
   for (const auto& [language, message] : {std::pair{44, DuplicateEnglish}, std::pair{47, DuplicateNorwegian}}) {
@@ -183,7 +183,7 @@ TEST_F(BalanceWindowTest, ReplaceMayChangeTheLetterCaseOfTheSelectedEntry) {
 TEST_F(BalanceWindowTest, WithoutASelectedEntryEveryOperationIsRefused) {
   for (const auto& [language, message] :
        {std::pair{44, MissingHighlightEnglish}, std::pair{47, MissingHighlightNorwegian}}) {
-    for (int button : {AddBeforeId, AddAfterId, ReplaceEquationId, DeleteEquationId}) {
+    for (int button : {BalanceAddBeforeId, BalanceAddAfterId, ReplaceEquationId, DeleteEquationId}) {
       SCOPED_TRACE(std::to_string(language) + " " + std::to_string(button));
       WriteList(ThreeEntries);
       ListFileChanged = 0;
@@ -228,7 +228,7 @@ TEST_F(BalanceWindowTest, ARewriteThatCannotWriteLeavesFileAndListAsTheyWere) {
     many.push_back("C" + std::to_string(i) + "H" + std::to_string(2 * i + 2) + "+O2>CO2+H2O");
   const std::string manyFile = Lines(many);
   ASSERT_GT(manyFile.size(), 600u);
-  for (int button : {AddBeforeId, AddAfterId, ReplaceEquationId, DeleteEquationId}) {
+  for (int button : {BalanceAddBeforeId, BalanceAddAfterId, ReplaceEquationId, DeleteEquationId}) {
     SCOPED_TRACE(button);
     WriteList(many);
     ListFileChanged = 0;
@@ -263,7 +263,7 @@ TEST_F(BalanceWindowTest, AReadOnlyListFileIsShownButNotChanged) {
   std::vector<ListState> states;
   Record(states);
   Step([&] { driver.Type(EquationFieldId, X); });
-  Step([&] { driver.Click(AddAfterId); });
+  Step([&] { driver.Click(BalanceAddAfterId); });
   Record(states);
   RunWindow(47);
   ASSERT_EQ(states.size(), 2u);

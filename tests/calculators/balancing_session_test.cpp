@@ -236,9 +236,10 @@ TEST_F(BalanceSessionTest, ADoubleClickOnAnEntryCalculatesIt) {
 // The launcher's button opens the window as the menu does; every listed text is English with
 // language code 44 and Norwegian otherwise.
 TEST_F(BalanceSessionTest, LauncherAndMenuOpenTheWindowInTheLanguage) {
-  const int texts[] = {BalanceCloseId,  CalculateBalanceId,  UnbalancedLabelId, BalancedLabelId, TableHeadingsId,
-                       ExamplesLabelId, EquationListLabelId, AddGroupId,        EditListGroupId, DeleteEquationId,
-                       AddBeforeId,     AddAfterId,          ReplaceEquationId};
+  const int texts[] = {BalanceCloseId,         CalculateBalanceId, UnbalancedLabelId,   BalancedLabelId,
+                       TableHeadingsId,        ExamplesLabelId,    EquationListLabelId, AddGroupId,
+                       BalanceEditListGroupId, DeleteEquationId,   BalanceAddBeforeId,  BalanceAddAfterId,
+                       ReplaceEquationId};
   std::string reads = "window\n";
   for (int id : texts) reads += Text(id);
   reads += "key Escape\n";
@@ -252,10 +253,10 @@ TEST_F(BalanceSessionTest, LauncherAndMenuOpenTheWindowInTheLanguage) {
       TextLine(ExamplesLabelId, "Examples:"),
       TextLine(EquationListLabelId, "Unbalanced chemical equations"),
       TextLine(AddGroupId, "Add equation"),
-      TextLine(EditListGroupId, "Edit list box (add/delete equation)"),
+      TextLine(BalanceEditListGroupId, "Edit list box (add/delete equation)"),
       TextLine(DeleteEquationId, "Delete"),
-      TextLine(AddBeforeId, "Before"),
-      TextLine(AddAfterId, "After"),
+      TextLine(BalanceAddBeforeId, "Before"),
+      TextLine(BalanceAddAfterId, "After"),
       TextLine(ReplaceEquationId, "Replace"),
   };
   const std::vector<std::string> norwegian = {
@@ -268,10 +269,10 @@ TEST_F(BalanceSessionTest, LauncherAndMenuOpenTheWindowInTheLanguage) {
       TextLine(ExamplesLabelId, "Eksempler:"),
       TextLine(EquationListLabelId, "Ubalanserte kjemiske ligninger"),
       TextLine(AddGroupId, "Legge til ny ligning"),
-      TextLine(EditListGroupId, "Editere listeboks (ny ligning)"),
+      TextLine(BalanceEditListGroupId, "Editere listeboks (ny ligning)"),
       TextLine(DeleteEquationId, "Fjerne"),
-      TextLine(AddBeforeId, "F\xC3\xB8r"),
-      TextLine(AddAfterId, "Etter"),
+      TextLine(BalanceAddBeforeId, "F\xC3\xB8r"),
+      TextLine(BalanceAddAfterId, "Etter"),
       TextLine(ReplaceEquationId, "Erstatte"),
   };
   for (const auto& [language, expected] : std::vector<std::pair<std::string, std::vector<std::string>>>{

@@ -128,7 +128,7 @@ TEST_F(CurveFitSessionTest, AStoredDataSetKeepsItsFieldsAndDeletingRemovesIt) {
   WriteDataSets("noplot.dat", "\\\n" + Record("Trinn", "To trinn", "1", "0 0\a1 1"));
   const SessionResult stored =
       Run("47", Menu(CurveFitCommand) + Type(DataSetNameId, "\\Kalibrering") + Type(TitleFieldId, "Absorbans") +
-                    Type(CurveDataFieldId, LineData) + Select(ModelListId, LineModelIndex) + Click(AddAfterId) +
+                    Type(CurveDataFieldId, LineData) + Select(ModelListId, LineModelIndex) + Click(CurveFitAddAfterId) +
                     Items(DataSetListId) + Text(DataSetNameId) + "key Escape\n");
   ASSERT_EQ(stored.exitCode, 0);
   EXPECT_EQ(stored.Count(ItemsLine(DataSetListId, "Trinn\\t Kalibrering")), 1);
@@ -165,8 +165,8 @@ TEST_F(CurveFitSessionTest, AFileWithoutItsOpeningSeparatorTakesTheFirstDataSet)
     fs::create_directories(DataSetPath("enplot.dat").parent_path());
     fs::remove(DataSetPath("enplot.dat"));
     if (c.exists) WriteDataSets("enplot.dat", c.text);
-    const SessionResult result = Run("44", Menu(CurveFitCommand) + Type(DataSetNameId, "First") + Click(AddBeforeId) +
-                                               Items(DataSetListId) + "key Escape\n");
+    const SessionResult result = Run("44", Menu(CurveFitCommand) + Type(DataSetNameId, "First") +
+                                               Click(CurveFitAddBeforeId) + Items(DataSetListId) + "key Escape\n");
     ASSERT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.Count(ItemsLine(DataSetListId, c.text.empty() ? "First" : "First\\tnotes")), 1)
         << c.text << Joined(result);

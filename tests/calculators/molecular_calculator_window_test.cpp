@@ -201,7 +201,7 @@ TEST_F(CalculatorTest, ReloadsItsListAfterTheEditorRewroteTheTable) {
                 },
                 [&] {
                   editorNames = Items(NamesListId);
-                  driver.Type(NameFieldId, "Carbon dioxide");
+                  driver.Type(NamesEditorNameFieldId, "Carbon dioxide");
                 },
                 [&] { driver.Type(NameFormulaId, "CO2"); }, [&] { driver.Click(NameAfterId); },
                 [&] { driver.Key("Escape"); }, [&] { afterEdit = Items(MoleculeNamesListId); }});

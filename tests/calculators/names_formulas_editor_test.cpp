@@ -38,7 +38,8 @@ class NamesEditorTest : public ToolWindowTest {
   void Choose(int index) { SendMessage(driver.FindControl(NamesListId), LB_SETCURSEL, static_cast<WPARAM>(index), 0); }
   // The steps that type a name and a formula.
   Steps Enter(const std::string& name, const std::string& formula) {
-    return {[this, name] { driver.Type(NameFieldId, name); }, [this, formula] { driver.Type(NameFormulaId, formula); }};
+    return {[this, name] { driver.Type(NamesEditorNameFieldId, name); },
+            [this, formula] { driver.Type(NameFormulaId, formula); }};
   }
   // Steps that each click one button.
   Steps Clicks(std::initializer_list<int> buttons) {
@@ -165,7 +166,7 @@ TEST_F(NamesEditorTest, RefusalsWriteNothingAndSayWhyInTheirLanguage) {
                    Clicks({NameAfterId, DeleteNameId}),
                    {[&] {
                      names = Items(NamesListId);
-                     nameField = Text(NameFieldId);
+                     nameField = Text(NamesEditorNameFieldId);
                      formulaField = Text(NameFormulaId);
                    }}}));
     const std::vector<std::string> all = Boxes();
@@ -191,7 +192,7 @@ TEST_F(NamesEditorTest, WhatIsStoredOfTheFields) {
                  Clicks({ReplaceNameId}),
                  Enter("\\Acid", "H2 SO4"),
                  Clicks({NameBeforeId}),
-                 {[&] { nameField = Text(NameFieldId); }}}));
+                 {[&] { nameField = Text(NamesEditorNameFieldId); }}}));
   EXPECT_EQ(nameField, " Acid");
   EXPECT_EQ(ReadTable(Table), NamesTable({ThreeRecords[0], ThreeRecords[1], {" Acid", "H2 SO4"}, {"SALT", "Na Cl"}}));
   ListFileChanged = 0;
@@ -205,14 +206,14 @@ TEST_F(NamesEditorTest, DoubleClickShowsTheRecordAndEraseEmptiesTheFields) {
   for (int index : {1, 2}) {
     steps.push_back([&, index] { driver.Select(NamesListId, index); });
     steps.push_back([&] {
-      shown.emplace_back(Text(NameFieldId), Text(NameFormulaId));
+      shown.emplace_back(Text(NamesEditorNameFieldId), Text(NameFormulaId));
       const HWND list = driver.FindControl(NamesListId);
       SendMessage(GetParent(list), WM_COMMAND, MAKEWPARAM(NamesListId, LBN_DBLCLK), reinterpret_cast<LPARAM>(list));
-      shown.emplace_back(Text(NameFieldId), Text(NameFormulaId));
+      shown.emplace_back(Text(NamesEditorNameFieldId), Text(NameFormulaId));
     });
   }
   steps.push_back([&] { driver.Click(EraseNameFieldsId); });
-  steps.push_back([&] { shown.emplace_back(Text(NameFieldId), Text(NameFormulaId)); });
+  steps.push_back([&] { shown.emplace_back(Text(NamesEditorNameFieldId), Text(NameFormulaId)); });
   InEditor(steps);
   EXPECT_EQ(shown, (std::vector<std::pair<std::string, std::string>>{
                        {"", ""}, {"Ozone", "O3"}, {"Ozone", "O3"}, {"Water", "H2O"}, {"", ""}}));

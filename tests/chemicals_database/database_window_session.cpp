@@ -90,7 +90,7 @@ class DatabaseWindowSession : public ::testing::Test {
 
   // What the window shows of its record: name, running number, number in the file, file.
   static std::string Shown() {
-    return Text(NameFieldId3) + Text(RecordPositionFieldId) + Text(FilePositionFieldId) + Text(FileNameFieldId);
+    return Text(NameFieldId) + Text(RecordPositionFieldId) + Text(FilePositionFieldId) + Text(FileNameFieldId);
   }
 
   WorkingFolder folder;
@@ -103,7 +103,7 @@ std::vector<std::string> ShownLines(const std::string& name, int running, int in
 TEST_F(DatabaseWindowSession, OpensOnTheFirstRecordWithEveryNameInTheList) {
   const SessionResult result = Run("window\n" + Shown() + Items(NameSearchComboId) + Text(FormulaErrorFieldId));
   EXPECT_EQ(result.LinesStartingWith("window:").front(), "window: KJEMIKALIEDATABASE: KJEMIKALIEDATABASE");
-  EXPECT_EQ(Texts(result, NameFieldId3), std::vector<std::string>{"VANN"});
+  EXPECT_EQ(Texts(result, NameFieldId), std::vector<std::string>{"VANN"});
   EXPECT_EQ(Texts(result, RecordPositionFieldId), std::vector<std::string>{"1"});
   EXPECT_EQ(Texts(result, FilePositionFieldId), std::vector<std::string>{"1"});
   EXPECT_EQ(Texts(result, FileNameFieldId), std::vector<std::string>{"first047"});
@@ -120,7 +120,7 @@ TEST_F(DatabaseWindowSession, SearchFindsEveryHitFromTheFirstRecordAndSaysWhenTh
           Click(SearchOnwardId) + Shown());
   const std::vector<std::string> running = Texts(result, RecordPositionFieldId);
   EXPECT_EQ(running, (std::vector<std::string>{"1", "4", "1"}));
-  EXPECT_EQ(Texts(result, NameFieldId3), (std::vector<std::string>{"VANN", "VANN", "VANN"}));
+  EXPECT_EQ(Texts(result, NameFieldId), (std::vector<std::string>{"VANN", "VANN", "VANN"}));
   EXPECT_EQ(MessageCount(result, "INGEN TREFF"), 1);
 }
 
@@ -128,7 +128,7 @@ TEST_F(DatabaseWindowSession, MultiWordNamesAndFormulasAreFoundAcrossFiles) {
   const SessionResult result = Run(Type(NameSearchComboId, "SALPETERSYRE FORTYNNET") + Type(FormulaSearchFieldId, "HNO3") +
                                    Click(SearchFromStartId) + Shown() + Click(ClearSearchId) +
                                    Type(FormulaSearchFieldId, "C2H5OH") + Click(SearchFromStartId) + Shown());
-  EXPECT_EQ(Texts(result, NameFieldId3), (std::vector<std::string>{"SALPETERSYRE FORTYNNET", "ETANOL"}));
+  EXPECT_EQ(Texts(result, NameFieldId), (std::vector<std::string>{"SALPETERSYRE FORTYNNET", "ETANOL"}));
   EXPECT_EQ(Texts(result, RecordPositionFieldId), (std::vector<std::string>{"3", "5"}));
   EXPECT_EQ(Texts(result, FileNameFieldId), (std::vector<std::string>{"first047", "second047"}));
   EXPECT_EQ(MessageCount(result, "INGEN TREFF"), 0);
@@ -138,7 +138,7 @@ TEST_F(DatabaseWindowSession, MultiWordNamesAndFormulasAreFoundAcrossFiles) {
 TEST_F(DatabaseWindowSession, BlanksAroundSearchTextsAreNoPartOfThem) {
   const SessionResult result = Run(Type(NameSearchComboId, "etanol ") + Type(FormulaSearchFieldId, " C2H5OH") +
                                    Click(SearchFromStartId) + Shown());
-  EXPECT_EQ(Texts(result, NameFieldId3), std::vector<std::string>{"ETANOL"});
+  EXPECT_EQ(Texts(result, NameFieldId), std::vector<std::string>{"ETANOL"});
   EXPECT_EQ(MessageCount(result, "INGEN TREFF"), 0);
 }
 
@@ -163,7 +163,7 @@ TEST_F(DatabaseWindowSession, StepsThroughRecordsAndFiles) {
       ShownLines("ETANOL", 5, 1, "second047"),  ShownLines("VANN", 1, 1, "first047"),
       ShownLines("VANN", 1, 1, "first047"),     ShownLines("VANN", 1, 1, "first047"),
   };
-  const auto names = Texts(result, NameFieldId3);
+  const auto names = Texts(result, NameFieldId);
   const auto running = Texts(result, RecordPositionFieldId);
   const auto inFile = Texts(result, FilePositionFieldId);
   const auto files = Texts(result, FileNameFieldId);
@@ -177,10 +177,10 @@ TEST_F(DatabaseWindowSession, StepsThroughRecordsAndFiles) {
 // once the store is done.
 TEST_F(DatabaseWindowSession, StoresANewRecordAfterTheCurrentOne) {
   const SessionResult result =
-      Run(Click(NextRecordId) + "answer yes\n" + Click(NewRecordId) + Type(NameFieldId3, "kaliumnitrat") +
+      Run(Click(NextRecordId) + "answer yes\n" + Click(NewRecordId) + Type(NameFieldId, "kaliumnitrat") +
           Type(FormulaFieldId, "KNO3") + Type(CasFieldId, "7757-79-1") + Click(StoreRecordId) + Shown() +
           Text(FormulaMassFieldId) + Items(NameSearchComboId));
-  EXPECT_EQ(Texts(result, NameFieldId3), std::vector<std::string>{"KALIUMNITRAT"});
+  EXPECT_EQ(Texts(result, NameFieldId), std::vector<std::string>{"KALIUMNITRAT"});
   EXPECT_EQ(Texts(result, RecordPositionFieldId), std::vector<std::string>{"3"});
   EXPECT_EQ(Texts(result, FormulaMassFieldId), std::vector<std::string>{"101.103241"});
   EXPECT_NE(result.LinesStartingWith("items 10143:").front().find("KALIUMNITRAT"), std::string::npos);
@@ -193,11 +193,11 @@ TEST_F(DatabaseWindowSession, StoresANewRecordAfterTheCurrentOne) {
 // "Crème brûlée" and "Œuvre" (è û é œ are no Norwegian letters).
 TEST_F(DatabaseWindowSession, NamesAreStoredAndSoughtInCapitalsOfEveryLetter) {
   const SessionResult result =
-      Run(Click(NewRecordId) + Type(NameFieldId3, "Crème brûlée") + Type(AltNameFieldId, "œuvre") +
-          Click(StoreRecordId) + Text(NameFieldId3) + Text(AltNameFieldId) + Click(FirstRecordId) +
-          Type(NameSearchComboId, "CRÈME BRÛLÉE") + Click(SearchFromStartId) + Text(NameFieldId3) +
-          Click(FirstRecordId) + Type(NameSearchComboId, "Œuvre") + Click(SearchFromStartId) + Text(NameFieldId3));
-  EXPECT_EQ(Texts(result, NameFieldId3),
+      Run(Click(NewRecordId) + Type(NameFieldId, "Crème brûlée") + Type(AltNameFieldId, "œuvre") +
+          Click(StoreRecordId) + Text(NameFieldId) + Text(AltNameFieldId) + Click(FirstRecordId) +
+          Type(NameSearchComboId, "CRÈME BRÛLÉE") + Click(SearchFromStartId) + Text(NameFieldId) +
+          Click(FirstRecordId) + Type(NameSearchComboId, "Œuvre") + Click(SearchFromStartId) + Text(NameFieldId));
+  EXPECT_EQ(Texts(result, NameFieldId),
             (std::vector<std::string>{"CRÈME BRÛLÉE", "CRÈME BRÛLÉE", "CRÈME BRÛLÉE"}));
   EXPECT_EQ(Texts(result, AltNameFieldId), std::vector<std::string>{"ŒUVRE"});
   EXPECT_NE(ReadFile("first047.dat").find("\nCR\xC8" "ME BR\xDBL\xC9" "E\n\x8CUVRE\n"), std::string::npos);
@@ -207,11 +207,11 @@ TEST_F(DatabaseWindowSession, NamesAreStoredAndSoughtInCapitalsOfEveryLetter) {
 TEST_F(DatabaseWindowSession, AFailedStoreLosesNothingAndListsNothing) {
   WriteFile("first047.dat", {Compound("VANN", "H2O")});
   fs::permissions(folder.Path() / DatabaseFolder / "first047.dat", fs::perms::owner_read | fs::perms::group_read);
-  const SessionResult result = Run(Type(NameFieldId3, "NYTT STOFF") + Type(FormulaFieldId, "KNO3") +
-                                   Click(StoreRecordId) + Text(NameFieldId3) + Text(FormulaFieldId) +
+  const SessionResult result = Run(Type(NameFieldId, "NYTT STOFF") + Type(FormulaFieldId, "KNO3") +
+                                   Click(StoreRecordId) + Text(NameFieldId) + Text(FormulaFieldId) +
                                    Items(NameSearchComboId));
   EXPECT_EQ(MessageCount(result, "SKRIVEFEIL"), 1);
-  EXPECT_EQ(Texts(result, NameFieldId3), std::vector<std::string>{"NYTT STOFF"});
+  EXPECT_EQ(Texts(result, NameFieldId), std::vector<std::string>{"NYTT STOFF"});
   EXPECT_EQ(Texts(result, FormulaFieldId), std::vector<std::string>{"KNO3"});
   EXPECT_EQ(result.LinesStartingWith("items 10143:").front().find("NYTT STOFF"), std::string::npos);
   EXPECT_EQ(ReadFile("first047.dat"), Compound("VANN", "H2O") + "\\\n");
@@ -233,7 +233,7 @@ TEST_F(DatabaseWindowSession, DeleteAsksFirstAndRemovesTheName) {
   const SessionResult result = Run(Click(NextRecordId) + "answer no\n" + Click(DeleteRecordId) + Shown() +
                                    "answer yes\n" + Click(DeleteRecordId) + Shown() + Items(NameSearchComboId));
   EXPECT_EQ(MessageCount(result, "SLETTING AV POST"), 2);
-  EXPECT_EQ(Texts(result, NameFieldId3), (std::vector<std::string>{"NATRIUMKLORID", "SALPETERSYRE FORTYNNET"}));
+  EXPECT_EQ(Texts(result, NameFieldId), (std::vector<std::string>{"NATRIUMKLORID", "SALPETERSYRE FORTYNNET"}));
   EXPECT_EQ(Texts(result, RecordPositionFieldId), (std::vector<std::string>{"2", "2"}));
   EXPECT_EQ(ReadFile("first047.dat").find("NATRIUMKLORID"), std::string::npos);
   EXPECT_EQ(result.LinesStartingWith("items 10143:").front(),
@@ -246,12 +246,12 @@ TEST_F(DatabaseWindowSession, NumbersAreSoughtWithinTheToleranceAndCheckedWhenLe
   WriteFile("first047.dat", {Record({{3, "A"}, {10, "18.5"}}), Record({{3, "B"}, {10, "19.0"}}),
                              Record({{3, "C"}, {10, "20.2"}})});
   const SessionResult result =
-      Run(Type(NumericValue1Id, "18") + Click(SearchFromStartId) + Text(NameFieldId3) + Click(SearchOnwardId) +
-          Text(NameFieldId3) + Click(SearchOnwardId) + Text(NameFieldId3) + Type(NumericValue1Id, "2.02e1 ") +
-          Click(SearchFromStartId) + Text(NameFieldId3) + Type(ToleranceFieldId, "12,5") +
+      Run(Type(NumericValue1Id, "18") + Click(SearchFromStartId) + Text(NameFieldId) + Click(SearchOnwardId) +
+          Text(NameFieldId) + Click(SearchOnwardId) + Text(NameFieldId) + Type(NumericValue1Id, "2.02e1 ") +
+          Click(SearchFromStartId) + Text(NameFieldId) + Type(ToleranceFieldId, "12,5") +
           Click(FirstRecordId) + Text(ToleranceFieldId) + Type(NumericValue2Id, "1 2") + Click(FirstRecordId) +
           Text(NumericValue2Id) + Type(NumericValue2Id, "abc") + Click(FirstRecordId) + Text(NumericValue2Id));
-  EXPECT_EQ(Texts(result, NameFieldId3), (std::vector<std::string>{"A", "B", "A", "C"}));
+  EXPECT_EQ(Texts(result, NameFieldId), (std::vector<std::string>{"A", "B", "A", "C"}));
   EXPECT_EQ(MessageCount(result, "INGEN TREFF"), 1);
   EXPECT_EQ(MessageCount(result, "TALLFEIL"), 3);
   EXPECT_EQ(Texts(result, ToleranceFieldId), std::vector<std::string>{"1.100000"});
@@ -265,11 +265,11 @@ TEST_F(DatabaseWindowSession, ANegativeToleranceIsRefused) {
                              Record({{3, "C"}, {10, "46.069"}})});
   const SessionResult result =
       Run(Type(ToleranceFieldId, "-1") + Type(NumericValue1Id, "46") + Text(ToleranceFieldId) +
-          Click(SearchFromStartId) + Text(NameFieldId3) + Type(ToleranceFieldId, "0.6") + Type(NumericValue1Id, "18") +
-          Click(SearchFromStartId) + Text(NameFieldId3) + Click(SearchOnwardId) + Text(NameFieldId3));
+          Click(SearchFromStartId) + Text(NameFieldId) + Type(ToleranceFieldId, "0.6") + Type(NumericValue1Id, "18") +
+          Click(SearchFromStartId) + Text(NameFieldId) + Click(SearchOnwardId) + Text(NameFieldId));
   EXPECT_EQ(MessageCount(result, "TALLFEIL"), 1);
   EXPECT_EQ(Texts(result, ToleranceFieldId), std::vector<std::string>{"1.100000"});
-  EXPECT_EQ(Texts(result, NameFieldId3), (std::vector<std::string>{"C", "A", "A"}));
+  EXPECT_EQ(Texts(result, NameFieldId), (std::vector<std::string>{"C", "A", "A"}));
   EXPECT_EQ(MessageCount(result, "INGEN TREFF"), 1);
 }
 
@@ -284,14 +284,14 @@ TEST_F(DatabaseWindowSession, TooLongTextsAreRefusedBeforeAnythingIsWritten) {
   EXPECT_EQ(MessageCount(result, "TEGNSTRENGOVERSKRIDELSE"), 1);
   EXPECT_EQ(Texts(result, AltNameFieldId), std::vector<std::string>{std::string(49, 'X')});
   EXPECT_EQ(ReadFile("first047.dat"), before);
-  const SessionResult deleted = Run("answer yes\n" + Click(DeleteRecordId) + Text(NameFieldId3));
-  EXPECT_EQ(Texts(deleted, NameFieldId3), std::vector<std::string>{"NATRIUMKLORID"});
+  const SessionResult deleted = Run("answer yes\n" + Click(DeleteRecordId) + Text(NameFieldId));
+  EXPECT_EQ(Texts(deleted, NameFieldId), std::vector<std::string>{"NATRIUMKLORID"});
 }
 
 TEST_F(DatabaseWindowSession, DeletingTheLastRecordShowsTheFirstOfTheDatabase) {
   const SessionResult result =
       Run(Click(LastRecordId) + Shown() + "answer yes\n" + Click(DeleteRecordId) + Shown());
-  EXPECT_EQ(Texts(result, NameFieldId3), (std::vector<std::string>{"AMMONIAKK", "VANN"}));
+  EXPECT_EQ(Texts(result, NameFieldId), (std::vector<std::string>{"AMMONIAKK", "VANN"}));
   EXPECT_EQ(Texts(result, RecordPositionFieldId), (std::vector<std::string>{"6", "1"}));
   EXPECT_EQ(ReadFile("second047.dat"), Compound("ETANOL", "C2H5OH") + "\\\n");
 }
@@ -326,7 +326,7 @@ TEST_F(DatabaseWindowSession, EnglishReadsTheEnglishFilesAndErrorTexts) {
   const SessionResult result = Run(Shown() + Click(LastRecordId) + Shown() + Click(FormulaInfoButtonId) +
                                        Text(FormulaInfoResultId) + "key escape\n" + Text(FormulaErrorFieldId),
                                    "44");
-  EXPECT_EQ(Texts(result, NameFieldId3), (std::vector<std::string>{"WATER", "AMMONIA"}));
+  EXPECT_EQ(Texts(result, NameFieldId), (std::vector<std::string>{"WATER", "AMMONIA"}));
   EXPECT_EQ(Texts(result, FileNameFieldId), (std::vector<std::string>{"first044", "second044"}));
   EXPECT_EQ(Texts(result, FormulaInfoResultId), std::vector<std::string>{"Error 7 :Missing formula/element !"});
   EXPECT_EQ(Texts(result, FormulaErrorFieldId), std::vector<std::string>{"Error 7 :Missing formula/element !"});
@@ -350,12 +350,12 @@ TEST_F(DatabaseWindowSession, FilesWithCrOrCrLfLineEndsAreReadAndRewrittenWithLf
     std::ofstream(folder.Path() / DatabaseFolder / "first047.dat", std::ios::binary) << WithLineEnds(first, lineEnd);
     const SessionResult result =
         Run(Items(NameSearchComboId) + Type(NameSearchComboId, "natriumklorid") + Click(SearchFromStartId) + Shown() +
-            Click(NextRecordId) + Shown() + "answer no\n" + Click(NewRecordId) + Type(NameFieldId3, "kaliumnitrat") +
+            Click(NextRecordId) + Shown() + "answer no\n" + Click(NewRecordId) + Type(NameFieldId, "kaliumnitrat") +
             Click(StoreRecordId) + Shown());
     EXPECT_EQ(result.LinesStartingWith("items 10143:").front(),
               ItemsLine(NameSearchComboId,
                         "AMMONIAKK\\tETANOL\\tNATRIUMKLORID\\tSALPETERSYRE FORTYNNET\\tVANN\\tVANN"));
-    EXPECT_EQ(Texts(result, NameFieldId3),
+    EXPECT_EQ(Texts(result, NameFieldId),
               (std::vector<std::string>{"NATRIUMKLORID", "SALPETERSYRE FORTYNNET", "KALIUMNITRAT"}));
     EXPECT_EQ(Texts(result, RecordPositionFieldId), (std::vector<std::string>{"2", "3", "4"}));
     const std::string written = ReadFile("first047.dat");
@@ -373,7 +373,7 @@ TEST_F(DatabaseWindowSession, AReadOnlyFileIsShownAndItsEditsRefused) {
   fs::permissions(file, fs::perms::owner_read | fs::perms::group_read);
   const SessionResult result = Run(Shown() + Click(NextRecordId) + Shown() + "answer yes\n" + Click(DeleteRecordId) +
                                    Shown() + Items(NameSearchComboId));
-  EXPECT_EQ(Texts(result, NameFieldId3), (std::vector<std::string>{"VANN", "NATRIUMKLORID", "NATRIUMKLORID"}));
+  EXPECT_EQ(Texts(result, NameFieldId), (std::vector<std::string>{"VANN", "NATRIUMKLORID", "NATRIUMKLORID"}));
   EXPECT_EQ(Texts(result, FileNameFieldId), (std::vector<std::string>{"first047", "first047", "first047"}));
   EXPECT_EQ(MessageCount(result, "SKRIVEFEIL"), 1);
   EXPECT_EQ(MessageCount(result, "DATABASEFIL MANGLER"), 0);
@@ -393,14 +393,14 @@ TEST_F(DatabaseWindowSession, AMissingFileIsNamedAndTheOthersStillReached) {
   EXPECT_NE(result.LinesStartingWith("messagebox: TAVRIN: DATABASEFIL MANGLER").front().find(
                 "dats\\datfiles\\kjemikal\\first047.dat"),
             std::string::npos);
-  EXPECT_EQ(Texts(result, NameFieldId3), (std::vector<std::string>{"ETANOL", "AMMONIAKK", "ETANOL"}));
+  EXPECT_EQ(Texts(result, NameFieldId), (std::vector<std::string>{"ETANOL", "AMMONIAKK", "ETANOL"}));
   EXPECT_EQ(Texts(result, RecordPositionFieldId), (std::vector<std::string>{"1", "2", "1"}));
   EXPECT_EQ(result.LinesStartingWith("items 10143:").front(), ItemsLine(NameSearchComboId, "AMMONIAKK\\tETANOL"));
 
   fs::remove(folder.Path() / "dats" / "opendats.dat");
   const SessionResult unlisted = Run(Shown());
   EXPECT_EQ(MessageCount(unlisted, "DATABASELISTE MANGLER"), 1);
-  EXPECT_EQ(Texts(unlisted, NameFieldId3), std::vector<std::string>{""});
+  EXPECT_EQ(Texts(unlisted, NameFieldId), std::vector<std::string>{""});
 }
 
 // A FIFO in a database file's place holds no records and is named like a missing file: the window
@@ -431,7 +431,7 @@ TEST_F(DatabaseWindowSession, AFifoInAFilesPlaceIsNamedAndNotWaitedFor) {
   EXPECT_NE(result.LinesStartingWith("messagebox: TAVRIN: DATABASEFIL MANGLER").front().find(
                 "dats\\datfiles\\kjemikal\\second047.dat"),
             std::string::npos);
-  EXPECT_EQ(Texts(result, NameFieldId3), (std::vector<std::string>{"VANN", "VANN"}));
+  EXPECT_EQ(Texts(result, NameFieldId), (std::vector<std::string>{"VANN", "VANN"}));
   EXPECT_EQ(result.LinesStartingWith("items 10143:").front(),
             ItemsLine(NameSearchComboId, "NATRIUMKLORID\\tSALPETERSYRE FORTYNNET\\tVANN\\tVANN"));
 }
@@ -456,7 +456,7 @@ TEST_F(DatabaseWindowSession, AFileThatCannotBeReadDuringAStepIsNamed) {
   EXPECT_NE(result.LinesStartingWith("messagebox: TAVRIN: DATABASEFIL MANGLER").front().find(
                 "dats\\datfiles\\kjemikal\\second047.dat"),
             std::string::npos);
-  EXPECT_EQ(Texts(result, NameFieldId3), (std::vector<std::string>{"VANN", "VANN", "VANN"}));
+  EXPECT_EQ(Texts(result, NameFieldId), (std::vector<std::string>{"VANN", "VANN", "VANN"}));
   EXPECT_EQ(Texts(result, FileNameFieldId), (std::vector<std::string>{"first047", "first047", "first047"}));
 }
 
@@ -469,7 +469,7 @@ TEST_F(DatabaseWindowSession, ANulByteInsideALineIsDroppedAndTheRestKept) {
           Type(CasFieldId, "7664-93-9") + Click(OverwriteRecordId) + Shown() + Items(NameSearchComboId));
   EXPECT_EQ(result.LinesStartingWith("items 10143:").front(),
             ItemsLine(NameSearchComboId, "AMMONIAKK\\tETANOL\\tSVOVELSYRE\\tVANN"));
-  EXPECT_EQ(Texts(result, NameFieldId3), (std::vector<std::string>{"SVOVELSYRE", "SVOVELSYRE"}));
+  EXPECT_EQ(Texts(result, NameFieldId), (std::vector<std::string>{"SVOVELSYRE", "SVOVELSYRE"}));
   EXPECT_EQ(Texts(result, RecordPositionFieldId), (std::vector<std::string>{"2", "2"}));
   EXPECT_EQ(MessageCount(result, "INGEN TREFF"), 0);
   EXPECT_EQ(result.LinesStartingWith("items 10143:").back(),
@@ -496,7 +496,7 @@ TEST_F(DatabaseWindowSession, TwoInstancesEditingInTurnLoseNoEdit) {
                             Click(DeleteRecordId) + Shown() + Click(PreviousRecordId) + Shown() + "answer yes\n" +
                             Click(DeleteRecordId) + Shown() + Items(NameSearchComboId);
   const std::string second = wait("a-shows-vann") + "answer no\n" + Click(NewRecordId) +
-                             Type(NameFieldId3, "kaliumnitrat") + Click(StoreRecordId) + Shown() + signal("b-stored") +
+                             Type(NameFieldId, "kaliumnitrat") + Click(StoreRecordId) + Shown() + signal("b-stored") +
                              wait("a-shows-natriumklorid") + "answer yes\n" + Click(DeleteRecordId) + Shown() +
                              signal("b-deleted");
   SessionResult secondResult;
@@ -507,8 +507,8 @@ TEST_F(DatabaseWindowSession, TwoInstancesEditingInTurnLoseNoEdit) {
     EXPECT_EQ(result->exitCode, 0);
     EXPECT_TRUE(result->LinesStartingWith("error:").empty()) << result->LinesStartingWith("error:").front();
   }
-  EXPECT_EQ(Texts(secondResult, NameFieldId3), (std::vector<std::string>{"KALIUMNITRAT", "NATRIUMKLORID"}));
-  EXPECT_EQ(Texts(firstResult, NameFieldId3),
+  EXPECT_EQ(Texts(secondResult, NameFieldId), (std::vector<std::string>{"KALIUMNITRAT", "NATRIUMKLORID"}));
+  EXPECT_EQ(Texts(firstResult, NameFieldId),
             (std::vector<std::string>{"VANN", "VANN", "NATRIUMKLORID", "SALPETERSYRE FORTYNNET", "NATRIUMKLORID",
                                       "SALPETERSYRE FORTYNNET"}));
   EXPECT_EQ(MessageCount(firstResult, "DATABASEN ER ENDRET"), 1);

@@ -13,7 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 using namespace steps;
 
-const int PropertyFieldIds[] = {NameFieldId,
+const int PropertyFieldIds[] = {ElementNameFieldId,
                                 AtomicMassFieldId,
                                 MeltingPointFieldId,
                                 DensityFieldId,
@@ -108,9 +108,9 @@ TEST_F(PeriodicSessionTest, TheFieldsShowTheClickedElementsProperties) {
 
 TEST_F(PeriodicSessionTest, ClickingFeThenCuShowsCu) {
   const SessionResult result =
-      Run(Menu(PeriodicTableCommand) + Click(ElementButton(26)) + Text(NameFieldId) + Text(AtomicNumberFieldId) +
-          Click(PropertiesCloseId) + Click(ElementButton(29)) + Text(NameFieldId) + Text(AtomicNumberFieldId));
-  EXPECT_EQ(TextValues(result, NameFieldId), (std::vector<std::string>{"Jern", "Kobber"}));
+      Run(Menu(PeriodicTableCommand) + Click(ElementButton(26)) + Text(ElementNameFieldId) + Text(AtomicNumberFieldId) +
+          Click(PropertiesCloseId) + Click(ElementButton(29)) + Text(ElementNameFieldId) + Text(AtomicNumberFieldId));
+  EXPECT_EQ(TextValues(result, ElementNameFieldId), (std::vector<std::string>{"Jern", "Kobber"}));
   EXPECT_EQ(TextValues(result, AtomicNumberFieldId), (std::vector<std::string>{"26", "29"}));
 }
 
@@ -192,14 +192,14 @@ TEST_F(PeriodicSessionTest, TheViewChoiceHoldsForTheNextWindow) {
 
 TEST_F(PeriodicSessionTest, ThePropertiesWindowSpeaksEnglishWithLanguageCode44) {
   const SessionResult result =
-      Run(Menu(PeriodicTableCommand) + Click(ElementButton(29)) + "window\n" + Text(NameFieldId) +
+      Run(Menu(PeriodicTableCommand) + Click(ElementButton(29)) + "window\n" + Text(ElementNameFieldId) +
               Text(IsotopeViewRadioId) + Text(HistoryViewRadioId) + Text(PropertiesCloseId) +
               Text(MeltingPointLabelId) + Text(AtomicNumberLabelId) + Text(CrystalStructureLabelId) +
               Text(AcidBaseFieldId) + Text(CrystalStructureFieldId) + Text(AbundanceLowerId),
           "44");
   const std::vector<std::string> expected = {
       "window: PERIODIC TABLE - PROPERTIES: EGENSKAPER",
-      TextLine(NameFieldId, "Copper"),
+      TextLine(ElementNameFieldId, "Copper"),
       TextLine(IsotopeViewRadioId, "Stable isotopes"),
       TextLine(HistoryViewRadioId, "History"),
       TextLine(PropertiesCloseId, "Close"),
@@ -235,14 +235,14 @@ TEST_F(PeriodicSessionTest, PicturesOfThePropertiesWindowInBothViews) {
 }  // namespace
 
 TEST_F(PeriodicSessionTest, TungstenAndTheLabelsAreSpelledInBothLanguages) {
-  const std::string script = Menu(PeriodicTableCommand) + Click(ElementButton(74)) + Text(NameFieldId) +
+  const std::string script = Menu(PeriodicTableCommand) + Click(ElementButton(74)) + Text(ElementNameFieldId) +
                              Text(AtomicNumberLabelId) + Text(MeltingPointLabelId) + Text(QuadrupoleUpperId);
   EXPECT_EQ(Run(script, "44").lines,
             (std::vector<std::string>{
-                TextLine(NameFieldId, "Tungsten"), TextLine(AtomicNumberLabelId, "Atomic number:"),
+                TextLine(ElementNameFieldId, "Tungsten"), TextLine(AtomicNumberLabelId, "Atomic number:"),
                 TextLine(MeltingPointLabelId, "Melting point:"), TextLine(QuadrupoleUpperId, "Quadrupole")}));
   EXPECT_EQ(Run(script, "47").lines,
-            (std::vector<std::string>{TextLine(NameFieldId, "Wolfram"), TextLine(AtomicNumberLabelId, "Atomnummer:"),
-                                      TextLine(MeltingPointLabelId, "Smeltepunkt:"),
-                                      TextLine(QuadrupoleUpperId, "Kvadrupol")}));
+            (std::vector<std::string>{
+                TextLine(ElementNameFieldId, "Wolfram"), TextLine(AtomicNumberLabelId, "Atomnummer:"),
+                TextLine(MeltingPointLabelId, "Smeltepunkt:"), TextLine(QuadrupoleUpperId, "Kvadrupol")}));
 }

@@ -93,7 +93,7 @@ class DatabaseReadFault : public ::testing::Test {
   }
 
   static std::string Shown() {
-    return Text(NameFieldId3) + Text(CasFieldId) + Text(MeltingPointId) + Text(RecordPositionFieldId);
+    return Text(NameFieldId) + Text(CasFieldId) + Text(MeltingPointId) + Text(RecordPositionFieldId);
   }
 
   WorkingFolder folder;
@@ -103,7 +103,7 @@ TEST_F(DatabaseReadFault, AFailedStepKeepsTheRecordAndDeleteRemovesTheRecordShow
   const SessionResult result = Run(Click(NextRecordId) + FailedNextStep() + Shown() + "answer yes\n" +
                                    Click(DeleteRecordId) + Shown() + Items(NameSearchComboId));
   EXPECT_EQ(Messages(result, "DATABASEN KAN IKKE LESES"), 1);
-  EXPECT_EQ(Values(result, NameFieldId3), (std::vector<std::string>{"HYDROGENKLORID", "ETANOL"}));
+  EXPECT_EQ(Values(result, NameFieldId), (std::vector<std::string>{"HYDROGENKLORID", "ETANOL"}));
   EXPECT_EQ(Values(result, CasFieldId), (std::vector<std::string>{"7647-01-0", ""}));
   EXPECT_EQ(Values(result, MeltingPointId), (std::vector<std::string>{"-114.17", ""}));
   EXPECT_EQ(Values(result, RecordPositionFieldId), (std::vector<std::string>{"2", "2"}));
@@ -115,7 +115,7 @@ TEST_F(DatabaseReadFault, AFailedStepKeepsTheFieldsThatAnOverwriteThenStores) {
   const SessionResult result = Run(Click(NextRecordId) + FailedNextStep() + Type(AltNameFieldId, "saltsyregass") +
                                    Click(OverwriteRecordId) + Shown() + Items(NameSearchComboId));
   EXPECT_EQ(Messages(result, "DATABASEN KAN IKKE LESES"), 1);
-  EXPECT_EQ(Values(result, NameFieldId3), std::vector<std::string>{"HYDROGENKLORID"});
+  EXPECT_EQ(Values(result, NameFieldId), std::vector<std::string>{"HYDROGENKLORID"});
   EXPECT_EQ(Values(result, RecordPositionFieldId), std::vector<std::string>{"2"});
   const std::string database = ReadDatabase();
   const std::size_t second = database.find("\\\n", 1);
@@ -150,14 +150,14 @@ TEST_F(DatabaseReadFault, WithNoRecordShownOverwriteAndDeleteWriteNothing) {
     std::ofstream(Marker("list-back")) << "";
   });
   const SessionResult result =
-      Run("signal " + Marker("open") + "\nwait " + Marker("list-back") + "\n" + Shown() + Type(NameFieldId3, "klor") +
+      Run("signal " + Marker("open") + "\nwait " + Marker("list-back") + "\n" + Shown() + Type(NameFieldId, "klor") +
           Click(OverwriteRecordId) + "answer yes\n" + Click(DeleteRecordId) + Shown());
   putBack.join();
   fs::remove(Marker("open"));
   fs::remove(Marker("list-back"));
   EXPECT_EQ(Messages(result, "DATABASELISTE MANGLER"), 1);
   EXPECT_EQ(Messages(result, "INGEN POST VISES"), 2);
-  EXPECT_EQ(Values(result, NameFieldId3), (std::vector<std::string>{"", "klor"}));
+  EXPECT_EQ(Values(result, NameFieldId), (std::vector<std::string>{"", "klor"}));
   EXPECT_EQ(ReadDatabase(), before);
 }
 

@@ -89,7 +89,7 @@ const std::string DatabaseWriteFailed = "messagebox: TAVRIN: SKRIVEFEIL\\n";
 std::string ShownDatabase() {
   std::string steps = Items(NameSearchComboId) + Click(FirstRecordId);
   for (int record = 1; record <= 4; ++record)
-    steps += Text(NameFieldId3) + Text(RecordPositionFieldId) + Click(NextRecordId);
+    steps += Text(NameFieldId) + Text(RecordPositionFieldId) + Click(NextRecordId);
   return steps;
 }
 
@@ -115,7 +115,7 @@ std::vector<EditorEdit> Edits() {
          WriteText(working / AtomData() / "balequ.dat", "H2+O2>H2O\nC+O2>CO2\nN2+H2>NH3\n");
        },
        AtomData() / "balequ.dat", Menu(BalanceCommand), Items(EquationListId),
-       Select(EquationListId, 0) + Type(EquationFieldId, "Fe+O2>Fe2O3") + Click(AddAfterId), escape,
+       Select(EquationListId, 0) + Type(EquationFieldId, "Fe+O2>Fe2O3") + Click(BalanceAddAfterId), escape,
        "messagebox: TAVRIN: FILE ERROR\\n\\nThe table could not be written\\nand is unchanged!"},
       {"RecordTableOfThermochemicalData", "47", "0",
        [](const fs::path& working) {
@@ -130,15 +130,15 @@ std::vector<EditorEdit> Edits() {
            Type(EntropyFieldId, "191.609") + Type(HeatCapacityFieldId, "29.124") + Click(ThermoDataAfterId),
        escape + escape, "messagebox: TAVRIN: FILFEIL\\n\\nTabellen kunne ikke skrives\\nog er uendret!"},
       {"DatabaseStore", "47", "2", PrepareDatabase, Chemicals() / "first047.dat", "", ShownDatabase(),
-       Click(FirstRecordId) + "answer yes\n" + Click(NewRecordId) + Type(NameFieldId3, "kaliumnitrat") +
+       Click(FirstRecordId) + "answer yes\n" + Click(NewRecordId) + Type(NameFieldId, "kaliumnitrat") +
            Type(FormulaFieldId, "KNO3") + Click(StoreRecordId),
        "", DatabaseWriteFailed},
       {"DatabaseStoreInACrLfFile", "47", "2", PrepareCrLfDatabase, Chemicals() / "first047.dat", "", ShownDatabase(),
-       Click(FirstRecordId) + "answer yes\n" + Click(NewRecordId) + Type(NameFieldId3, "kaliumnitrat") +
+       Click(FirstRecordId) + "answer yes\n" + Click(NewRecordId) + Type(NameFieldId, "kaliumnitrat") +
            Type(FormulaFieldId, "KNO3") + Click(StoreRecordId),
        "", DatabaseWriteFailed},
       {"DatabaseOverwrite", "47", "2", PrepareDatabase, Chemicals() / "first047.dat", "", ShownDatabase(),
-       Click(FirstRecordId) + Click(NextRecordId) + Type(NameFieldId3, "koksalt") + Click(OverwriteRecordId), "",
+       Click(FirstRecordId) + Click(NextRecordId) + Type(NameFieldId, "koksalt") + Click(OverwriteRecordId), "",
        DatabaseWriteFailed},
       {"DatabaseDelete", "47", "2", PrepareDatabase, Chemicals() / "first047.dat", "", ShownDatabase(),
        Click(FirstRecordId) + Click(NextRecordId) + "answer yes\n" + Click(DeleteRecordId), "", DatabaseWriteFailed},
