@@ -44,6 +44,7 @@ PhraseSave SavePhrases(const char* file, const std::vector<std::string>& shown,
   const platform::RewriteLock lock(file);
   const platform::FileLines current = platform::ReadFileLines(file);
   if (current.status == platform::FileReadStatus::Unreadable) return PhraseSave::Unreadable;
+  if (!lock.Held()) return PhraseSave::WriteFailed;
   if (current.lines != shown) return PhraseSave::ChangedElsewhere;
   return platform::WriteFileLines(file, phrases) ? PhraseSave::Written : PhraseSave::WriteFailed;
 }

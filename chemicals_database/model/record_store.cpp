@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "chemicals_database/model/record_prepare.h"
-#include "chemicals_database/model/rewrite_lock.h"
 #include "engine/records/record_file.h"
 #include "platform/services/file_rewrite.h"
+#include "platform/services/files.h"
 #include "platform/services/text_file.h"
 
 namespace {
@@ -94,7 +94,7 @@ bool IsShown(std::string_view programPath, int target, const ShownRecord& shown)
 
 WriteResult StoreRecord(std::string_view programPath, int& target, const std::vector<std::string>& lines,
                         const ShownRecord& shown) {
-  const RewriteLock lock(programPath);
+  const platform::RewriteLock lock(programPath);
   std::optional<DatabaseFile> file;
   if (!lock.Held()) return WriteResult::Failed;
   if (const WriteResult opened = OpenForWrite(programPath, shown, file); opened != WriteResult::Written) return opened;
@@ -108,7 +108,7 @@ WriteResult StoreRecord(std::string_view programPath, int& target, const std::ve
 WriteResult OverwriteRecord(std::string_view programPath, int target, const ChemDbRecordBuffer& record,
                             const std::string& safetyLine, const ShownRecord& shown) {
   if (!IsShown(programPath, target, shown)) return WriteResult::NoRecordShown;
-  const RewriteLock lock(programPath);
+  const platform::RewriteLock lock(programPath);
   std::optional<DatabaseFile> file;
   if (!lock.Held()) return WriteResult::Failed;
   if (const WriteResult opened = OpenForWrite(programPath, shown, file); opened != WriteResult::Written) return opened;
@@ -124,7 +124,7 @@ WriteResult OverwriteRecord(std::string_view programPath, int target, const Chem
 
 WriteResult DeleteRecord(std::string_view programPath, int target, const ShownRecord& shown) {
   if (!IsShown(programPath, target, shown)) return WriteResult::NoRecordShown;
-  const RewriteLock lock(programPath);
+  const platform::RewriteLock lock(programPath);
   std::optional<DatabaseFile> file;
   if (!lock.Held()) return WriteResult::Failed;
   if (const WriteResult opened = OpenForWrite(programPath, shown, file); opened != WriteResult::Written) return opened;

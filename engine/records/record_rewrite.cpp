@@ -88,6 +88,7 @@ RewriteResult RewriteTable(std::string_view programPath, TableShape shape, const
   auto file = platform::ReadFileLines(programPath);
   if (file.status == platform::FileReadStatus::ReadOnly || file.status == platform::FileReadStatus::Unreadable)
     return RewriteResult::NotWritable;
+  if (!lock.Held()) return RewriteResult::WriteFailed;
   if (!HoldsShownKeys(file.lines, shape, shown, place)) return RewriteResult::ChangedElsewhere;
   std::optional<std::vector<std::string>> edited;
   if (shape == TableShape::RecordFile) {

@@ -17,7 +17,12 @@ RewriteLock::RewriteLock(std::string_view programPath) {
   const std::filesystem::path folder = path->parent_path().empty() ? "." : path->parent_path();
   descriptor_ = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (descriptor_ < 0) return;
-  while (flock(descriptor_, LOCK_EX) != 0 && errno == EINTR) {
+  int locked = 0;
+  while ((locked = flock(descriptor_, LOCK_EX)) != 0 && errno == EINTR) {
+  }
+  if (locked != 0) {
+    close(descriptor_);
+    descriptor_ = -1;
   }
 }
 

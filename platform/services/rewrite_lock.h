@@ -15,6 +15,10 @@ class RewriteLock {
   RewriteLock(const RewriteLock&) = delete;
   RewriteLock& operator=(const RewriteLock&) = delete;
 
+  // False when the folder could not be opened or locked: the writer then writes nothing and tells
+  // the user that the file could not be written, since another program's edit could be lost.
+  bool Held() const { return descriptor_ >= 0; }
+
  private:
   int descriptor_ = -1;
 };

@@ -9,6 +9,7 @@
 #include "chemicals_database/model/database_engine.h"
 #include "engine/formtext.h"
 #include "tests/chemicals_database/database_fixture.h"
+#include "tests/support/failing_flock.h"
 #include "tests/support/failing_rename.h"
 
 namespace {
@@ -286,6 +287,17 @@ TEST_F(DatabaseWrite, AFailedRewriteChangesNothingAndSaysSo) {
   ChemDbRecord.slots[3] = "LOST?";
   EXPECT_EQ(ChemDbRun("", "c"), ChemDbWriteFailed);
   fs::permissions("dats/first.dat", fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(ReadFile("dats/first.dat"), before);
+}
+
+// The folder's lock keeps another program's edit from being lost; without it nothing is written.
+TEST_F(DatabaseWrite, AFolderLockNotTakenWritesNothing) {
+  const std::string before = ReadFile("dats/first.dat");
+  Find("BENZENE");
+  FailFlocks = true;
+  const std::vector<int> results = {Write("i", {{3, "LOST?"}}), Write("c", {{3, "LOST?"}}), Write("d")};
+  FailFlocks = false;
+  EXPECT_EQ(results, std::vector<int>(3, ChemDbWriteFailed));
   EXPECT_EQ(ReadFile("dats/first.dat"), before);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/failing_flock.h"
 #include "tests/support/failing_rename.h"
 #include "engine/records/record_file.h"
 #include "engine/records/table_editor.h"
@@ -518,6 +519,10 @@ TEST_F(TableEditor, FailedRewritesLoseNothingAndTellTheCaller) {
   FailRenames = true;
   attempt("failed rename");
   FailRenames = false;
+
+  FailFlocks = true;
+  attempt("lock of the folder refused");
+  FailFlocks = false;
 
   // A folder in which no file can be made: immutable for the administrator, without write permission otherwise.
   const bool immutable = SetImmutable("dats", true);
