@@ -306,7 +306,8 @@ TEST(ShippedClassificationTable, EveryRowNamesItsSourceAndASignalWordThatItsStat
   }
 }
 
-// The classifications that the former coarse tags got wrong, as Annex VI gives them.
+// Classifications checked by hand against Annex VI: the ones that the former coarse tags got wrong, and the ones
+// that its 17th, 21st and 22nd adaptations (Delegated Regulations (EU) 2021/849, 2024/197, 2024/2564) changed.
 TEST(ShippedClassificationTable, TheHarmonisedClassificationsOfTheChemicalsCheckedByHand) {
   const auto classifications = Classifications();
   const struct {
@@ -317,12 +318,15 @@ TEST(ShippedClassificationTable, TheHarmonisedClassificationsOfTheChemicalsCheck
       {"67-56-1", "methanol", {"H225", "H301", "H311", "H331", "H370"}},
       {"71-43-2", "benzene", {"H225", "H304", "H315", "H319", "H340", "H350", "H372"}},
       {"67-64-1", "acetone", {"H225", "H319", "H336", "EUH066"}},
-      {"110-54-3", "hexane", {"H225", "H304", "H315", "H336", "H361f", "H373", "H411"}},
+      {"110-54-3", "hexane", {"H225", "H304", "H315", "H336", "H361f", "H372", "H411"}},
       {"108-88-3", "toluene", {"H225", "H304", "H315", "H336", "H361d", "H373"}},
       {"67-66-3", "chloroform", {"H302", "H315", "H319", "H331", "H351", "H361d", "H372"}},
       {"56-23-5", "tetrachloromethane", {"H301", "H311", "H331", "H351", "H372", "H412", "H420"}},
       {"10043-35-3", "boric acid", {"H360FD"}},
       {"7664-41-7", "ammonia", {"H221", "H280", "H314", "H331", "H400"}},
+      {"77-92-9", "citric acid", {"H319", "H335"}},
+      {"7439-92-1", "massive lead", {"H360FD", "H362", "H410"}},
+      {"7440-22-4", "silver", {"H361f"}},
   };
   for (const auto& chemical : checked) {
     ASSERT_TRUE(classifications.contains(chemical.cas)) << chemical.name;
