@@ -52,7 +52,14 @@ END_MESSAGE_MAP()
 
 BOOL Cwm_NONAMEClientDlg::OnUserInit(int) {
   StartupTool = 0;
-  LoadSettings();
+  if (!LoadSettings()) {
+    MessageBox(LanguageCode == EnglishLanguage
+                   ? "FILE ERROR\n\nThe settings file dats\\tavrpar.dat could not be read.\nThe program uses its "
+                     "default choices and\nwill not write over the file."
+                   : "FILFEIL\n\nInnstillingsfilen dats\\tavrpar.dat kunne ikke leses.\nProgrammet bruker "
+                     "standardvalgene og\nskriver ikke over filen.",
+               MessageCaption, MB_OK);
+  }
   // The window layer's own texts (message box buttons, the print dialog) speak the program's language.
   SetUiLanguage(LanguageCode == EnglishLanguage ? UiLanguage::English : UiLanguage::Norwegian);
   // The click waits for the first cursor message over the form; where the pointer cannot be moved

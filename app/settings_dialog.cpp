@@ -54,9 +54,13 @@ void Cwm_TAVRPARADlg::SaveSetupChoice() {
   }
   StartupTool = candidate - StartupRadioBase;
   if (SaveSettings()) return;
-  const char* failed = LanguageCode == EnglishLanguage
-                           ? "FILE ERROR\n\nThe settings file could not be written\nand is unchanged!"
-                           : "FILFEIL\n\nInnstillingsfilen kunne ikke skrives\nog er uendret!";
+  const bool english = LanguageCode == EnglishLanguage;
+  const char* failed =
+      SettingsFileUnread()
+          ? (english ? "FILE ERROR\n\nThe settings file could not be read at start\nand is not written over!"
+                     : "FILFEIL\n\nInnstillingsfilen kunne ikke leses ved start\nog blir ikke skrevet over!")
+          : (english ? "FILE ERROR\n\nThe settings file could not be written\nand is unchanged!"
+                     : "FILFEIL\n\nInnstillingsfilen kunne ikke skrives\nog er uendret!");
   MessageBox(failed, MessageCaption, MB_OK);
 }
 

@@ -60,8 +60,12 @@ extern int PrintPointsX;
 // Reads "dats\tavrpar.dat" into the values, also when the file is marked
 // read-only; a missing file leaves them all as they are. Numbers beyond a
 // value's type are held at its ends (a NaN or an infinity, "1e999" too, is
-// none), then CheckSettingValues.
-void LoadSettings();
+// none), then CheckSettingValues. False when the file is there but cannot be
+// read (a folder, a FIFO, a device, a loop of links, no permission): the values
+// stay as they were, and SaveSettings then never writes over that file.
+bool LoadSettings();
+// True when the last LoadSettings found the settings file but could not read it.
+bool SettingsFileUnread();
 
 // Puts back the default of every value the program cannot work with: a
 // LanguageCode other than 44 and 47, a BalMid below 1 (above BalMidLimit it is
@@ -70,5 +74,6 @@ void LoadSettings();
 void CheckSettingValues();
 
 // Writes every value, checked as above, to "dats\tavrpar.dat", replacing the
-// file whole. False when the file could not be written; it is then unchanged.
+// file whole. False when the file could not be written, or was not read at
+// start (SettingsFileUnread); it is then unchanged.
 bool SaveSettings();

@@ -116,10 +116,14 @@ std::string TextOf(const SettingValue& value) {
 // The two redox options are two bits each: 0 to 3.
 constexpr int MostRedoxOption = 3;
 
+// Saving over a file that was never read would put the defaults in place of the user's choices.
+bool SettingsUnread = false;
+
 }  // namespace
 
-void LoadSettings() {
+bool LoadSettings() {
   auto file = platform::ReadFileLines(SettingsFileName);
+  SettingsUnread = file.status == platform::FileReadStatus::Unreadable;
   const std::size_t lineCount = std::min<std::size_t>(file.lines.size(), LastValueLine);
   for (std::size_t index = 0; index < lineCount; ++index) {
     const std::string text = file.lines[index].substr(0, SettingsLineLimit);
@@ -129,7 +133,10 @@ void LoadSettings() {
     }
   }
   CheckSettingValues();
+  return !SettingsUnread;
 }
+
+bool SettingsFileUnread() { return SettingsUnread; }
 
 void CheckSettingValues() {
   if (LanguageCode != NorwegianLanguage && LanguageCode != EnglishLanguage) LanguageCode = NorwegianLanguage;
@@ -144,6 +151,7 @@ void CheckSettingValues() {
 }
 
 bool SaveSettings() {
+  if (SettingsUnread) return false;
   CheckSettingValues();
   std::vector<std::string> lines(SettingsLineCount, "0");
   lines[0] = "XXXXXXXXXX";

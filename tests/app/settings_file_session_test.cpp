@@ -1,6 +1,7 @@
 // The settings file as other editors and installations leave it: read-only, with values the
 // program cannot work with, or in a folder where nothing can be written.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -45,6 +46,43 @@ TEST_F(SettingsFileSessionTest, AReadOnlyFileIsReadAndASaveOverItIsReportedInThe
     EXPECT_EQ(result.lines, expected) << language;
     EXPECT_EQ(folder.ReadSettings(), settings) << language;
     fs::permissions(folder.SettingsPath(), fs::perms::owner_read | fs::perms::owner_write);
+  }
+}
+
+const std::string UnreadAtStart =
+    "messagebox: TAVRIN: FILFEIL\\n\\nInnstillingsfilen dats\\tavrpar.dat kunne ikke leses.\\nProgrammet bruker "
+    "standardvalgene og\\nskriver ikke over filen.";
+const std::string NotSavedOver =
+    "messagebox: TAVRIN: FILFEIL\\n\\nInnstillingsfilen kunne ikke leses ved start\\nog blir ikke skrevet over!";
+
+// A settings file that is there but cannot be read is named at start; the program runs on its
+// default choices, and "Spare alle valg" does not write them over the file, whatever it is.
+TEST_F(SettingsFileSessionTest, AnUnreadableFileIsNamedAtStartAndNeverSavedOver) {
+  struct Case {
+    const char* what;
+    void (*make)(const fs::path& settings);
+  };
+  const Case cases[] = {
+      {"a folder", [](const fs::path& settings) { fs::create_directory(settings); }},
+      {"a FIFO", [](const fs::path& settings) { ASSERT_EQ(mkfifo(settings.c_str(), 0644), 0); }},
+      {"a link to /dev/zero", [](const fs::path& settings) { fs::create_symlink("/dev/zero", settings); }},
+      {"a loop of links",
+       [](const fs::path& settings) {
+         fs::create_symlink("tavrpar.loop", settings);
+         fs::create_symlink("tavrpar.dat", settings.parent_path() / "tavrpar.loop");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    WorkingFolder working;
+    working.WriteSettings(SettingsText("44", "0"));
+    fs::remove(working.SettingsPath());
+    c.make(working.SettingsPath());
+    const fs::file_status before = fs::symlink_status(working.SettingsPath());
+    const SessionResult result = RunSession(working.Path(), "menu 4000\nwindow\nclick 10101\nkey Escape\n");
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.lines, (std::vector<std::string>{UnreadAtStart, "window: OPPSETT: TAVRPARA", NotSavedOver}));
+    EXPECT_EQ(fs::symlink_status(working.SettingsPath()).type(), before.type());
   }
 }
 
