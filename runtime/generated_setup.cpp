@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/settings/settings.h"
+#include "platform/win/ui_language.h"
 #include "runtime/bitmap_drawing.h"
 
 namespace {
@@ -85,6 +86,8 @@ void ApplyGeneratedSetup(CWnd& dialog, SimDialogFields& fields, const WindowSetu
     if (binding.member.pictures != nullptr) UsePicture(*binding.member.pictures, row.picture);
   }
   if (LanguageCode == EnglishLanguage) UseEnglishTexts(dialog, setup);
+  // The layer's own texts, such as the edit fields' menu, speak the window's language.
+  SetUiLanguage(LanguageCode == EnglishLanguage ? UiLanguage::English : UiLanguage::Norwegian);
 }
 
 void UseDefaultColours(SimControlStyle& member) {

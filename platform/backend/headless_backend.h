@@ -1,6 +1,8 @@
 #pragma once
 // The backend without a screen: every top-level window is only its framebuffer, and input comes
 // from a source of steps (a test, a script) whenever the running message loop is idle.
+#include <array>
+
 #include "platform/win/backend.h"
 
 class StepSource {
@@ -24,6 +26,11 @@ class HeadlessBackend : public Backend {
   bool MoveCursor(POINT screen) override;
   void ShowCursorShape(HCURSOR cursor) override { cursor_ = cursor; }
   SIZE ScreenSize() const override { return screen_; }
+  // A clipboard and a PRIMARY selection of its own, which tests read and fill.
+  void SetSharedText(SharedText which, const std::string& utf8) override { shared_[Slot(which)] = utf8; }
+  std::string GetSharedText(SharedText which) override { return shared_[Slot(which)]; }
+  void Bell() override { ++bells_; }
+  int Bells() const { return bells_; }
 
   HCURSOR CursorShape() const { return cursor_; }
   // The virtual clock that stamps injected input.
@@ -31,7 +38,11 @@ class HeadlessBackend : public Backend {
   void Advance(DWORD milliseconds) { now_ += milliseconds; }
 
  private:
+  static size_t Slot(SharedText which) { return which == SharedText::Clipboard ? 0 : 1; }
+
   SIZE screen_;
+  std::array<std::string, 2> shared_;
+  int bells_ = 0;
   StepSource* source_ = nullptr;
   HCURSOR cursor_ = nullptr;
   DWORD now_ = 10000;

@@ -16,6 +16,15 @@ namespace {
 
 bool IsWindowEvent(const SDL_Event& event) { return event.type == SDL_WINDOWEVENT; }
 
+std::optional<MouseButton> ButtonOf(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return MouseButton::Left;
+    case SDL_BUTTON_RIGHT: return MouseButton::Right;
+    case SDL_BUTTON_MIDDLE: return MouseButton::Middle;
+    default: return std::nullopt;
+  }
+}
+
 bool IsOwnedBy(HWND window, HWND owner) {
   for (HWND above = GetWindow(window, GW_OWNER); above != nullptr; above = GetWindow(above, GW_OWNER)) {
     if (above == owner) return true;
@@ -227,10 +236,23 @@ bool Sdl2Backend::Take(const SDL_Event& event) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
       const NativeWindow* native = FindById(event.button.windowID);
-      if (native == nullptr || event.button.button != SDL_BUTTON_LEFT) return true;
+      const std::optional<MouseButton> button = ButtonOf(event.button.button);
+      if (native == nullptr || !button) return true;
       input.kind = event.type == SDL_MOUSEBUTTONDOWN ? InputEvent::Kind::MouseDown : InputEvent::Kind::MouseUp;
+      input.button = *button;
       input.point = native->ToScreen(event.button.x, event.button.y);
       if (native->Covers(event.button.x, event.button.y)) input.window = native->Window();
+      Queue(input);
+      return true;
+    }
+    case SDL_MOUSEWHEEL: {
+      const NativeWindow* native = FindById(event.wheel.windowID);
+      if (native == nullptr || event.wheel.y == 0) return true;
+      const int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y : event.wheel.y;
+      input.kind = InputEvent::Kind::Wheel;
+      input.wheelDelta = notches * WHEEL_DELTA;
+      input.point = native->ToScreen(event.wheel.mouseX, event.wheel.mouseY);
+      if (native->Covers(event.wheel.mouseX, event.wheel.mouseY)) input.window = native->Window();
       Queue(input);
       return true;
     }
@@ -248,7 +270,7 @@ bool Sdl2Backend::Take(const SDL_Event& event) {
         input.character = character;
         Queue(input);
       }
-      if (typed.refused > 0) Beep();
+      if (typed.refused > 0) Bell();
       return true;
     }
     default: return true;
@@ -321,7 +343,7 @@ void Sdl2Backend::Activated(NativeWindow& native) {
 void Sdl2Backend::CloseRequested(NativeWindow& native, DWORD time) {
   const HWND window = native.Window();
   if (!IsWindowEnabled(window)) {
-    Beep();
+    Bell();
     if (NativeWindow* front = Find(EnabledOwnedWindow(window))) SDL_RaiseWindow(front->Native());
     return;
   }
@@ -351,10 +373,12 @@ void Sdl2Backend::ShowCursorShape(HCURSOR cursor) {
     return;
   }
   SDL_ShowCursor(SDL_ENABLE);
-  const bool wait = cursor == LoadCursor(nullptr, IDC_WAIT);
-  Cursor& shape = wait ? wait_ : arrow_;
+  SDL_SystemCursor kind = SDL_SYSTEM_CURSOR_ARROW;
+  if (cursor == LoadCursor(nullptr, IDC_WAIT)) kind = SDL_SYSTEM_CURSOR_WAIT;
+  if (cursor == LoadCursor(nullptr, IDC_IBEAM)) kind = SDL_SYSTEM_CURSOR_IBEAM;
+  Cursor& shape = kind == SDL_SYSTEM_CURSOR_WAIT ? wait_ : kind == SDL_SYSTEM_CURSOR_IBEAM ? textCursor_ : arrow_;
   // Made when first shown: reading the desktop's cursor theme would hold up the start.
-  if (!shape) shape.reset(SDL_CreateSystemCursor(wait ? SDL_SYSTEM_CURSOR_WAIT : SDL_SYSTEM_CURSOR_ARROW));
+  if (!shape) shape.reset(SDL_CreateSystemCursor(kind));
   SDL_SetCursor(shape.get());
 }
 
@@ -364,9 +388,24 @@ SIZE Sdl2Backend::ScreenSize() const {
   return SIZE{bounds.w / DisplayScale(), bounds.h / DisplayScale()};
 }
 
-void Sdl2Backend::Beep() const {
+void Sdl2Backend::Bell() {
   Display* display = X11Display();
   if (display == nullptr) return;
   XBell(display, 0);
   XFlush(display);
+}
+
+void Sdl2Backend::SetSharedText(SharedText which, const std::string& utf8) {
+  if (which == SharedText::Clipboard) {
+    SDL_SetClipboardText(utf8.c_str());
+  } else {
+    SDL_SetPrimarySelectionText(utf8.c_str());
+  }
+}
+
+std::string Sdl2Backend::GetSharedText(SharedText which) {
+  // SDL hands out a copy of its own, also when there is no text (an empty one).
+  std::unique_ptr<char, decltype(&SDL_free)> text(
+      which == SharedText::Clipboard ? SDL_GetClipboardText() : SDL_GetPrimarySelectionText(), SDL_free);
+  return text ? std::string(text.get()) : std::string();
 }

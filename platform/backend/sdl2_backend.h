@@ -33,6 +33,9 @@ class Sdl2Backend : public Backend {
   bool MoveCursor(POINT screen) override;
   void ShowCursorShape(HCURSOR cursor) override;
   SIZE ScreenSize() const override;
+  void SetSharedText(SharedText which, const std::string& utf8) override;
+  std::string GetSharedText(SharedText which) override;
+  void Bell() override;
 
  private:
   struct Video {
@@ -61,12 +64,12 @@ class Sdl2Backend : public Backend {
   void Activated(NativeWindow& native);
   void CloseRequested(NativeWindow& native, DWORD time);
   void Queue(InputEvent event);
-  void Beep() const;
 
   Video video_;
   std::vector<std::unique_ptr<NativeWindow>> windows_;
   Cursor arrow_;
   Cursor wait_;
+  Cursor textCursor_;
   std::vector<InputEvent> batch_;
   std::optional<SDL_Event> held_;
   HWND lastActive_ = nullptr;

@@ -1,6 +1,5 @@
 #include "platform/backend/sdl2_input.h"
 
-#include <algorithm>
 
 #include "platform/gdi/charset.h"
 #include "platform/win/win_constants.h"
@@ -21,14 +20,6 @@ constexpr KeyPair Keys[] = {
     {SDLK_INSERT, VK_INSERT},  {SDLK_DELETE, VK_DELETE}, {SDLK_F4, VK_F4},       {SDLK_F10, VK_F10},
 };
 
-// The length of the UTF-8 sequence a lead byte starts; a stray byte stands alone.
-size_t SequenceLength(unsigned char lead) {
-  if ((lead & 0xE0) == 0xC0) return 2;
-  if ((lead & 0xF0) == 0xE0) return 3;
-  if ((lead & 0xF8) == 0xF0) return 4;
-  return 1;
-}
-
 }  // namespace
 
 UINT VirtualKeyFor(SDL_Keycode key) {
@@ -43,17 +34,15 @@ UINT VirtualKeyFor(SDL_Keycode key) {
 TypedText TypedCharacters(const char* utf8) {
   TypedText typed;
   if (utf8 == nullptr) return typed;
-  const std::string text(utf8);
-  for (size_t index = 0; index < text.size();) {
-    const size_t length = std::min(SequenceLength(static_cast<unsigned char>(text[index])), text.size() - index);
-    const std::optional<std::string> character = Cp1252FromUtf8(text.substr(index, length));
-    const unsigned char byte = character && character->size() == 1 ? static_cast<unsigned char>((*character)[0]) : 0;
+  const Cp1252Kept kept = Cp1252KeepingWhatFits(utf8);
+  typed.refused = kept.leftOut;
+  for (char character : kept.text) {
+    const auto byte = static_cast<unsigned char>(character);
     if (byte >= 0x20 && byte != 0x7F) {
-      typed.characters += static_cast<char>(byte);
+      typed.characters += character;
     } else {
       ++typed.refused;
     }
-    index += length;
   }
   return typed;
 }

@@ -8,9 +8,12 @@
 #include "platform/controls/control_colours.h"
 #include "platform/controls/control_font.h"
 #include "platform/controls/control_notify.h"
+#include "platform/controls/edit_menu.h"
 #include "platform/controls/edit_text.h"
+#include "platform/controls/mouse_wheel.h"
 #include "platform/gdi/look3d.h"
 #include "platform/controls/scroll_bar.h"
+#include "platform/win/clipboard.h"
 
 namespace {
 
@@ -130,27 +133,91 @@ bool Fits(HWND edit, const EditState& state, const std::string& text) {
   return trial.LineCount() <= VisibleRows(edit, state);
 }
 
-// Replaces the selection with `insert` and reports EN_CHANGE; typed text that does not fit is refused.
-bool ReplaceSelection(HWND edit, EditState& state, std::string insert, bool typed) {
-  std::optional<EditText::Replacement> replacement = state.model.Replace(std::move(insert), typed);
-  if (!replacement) return false;
-  if (typed && replacement->inserts && !Fits(edit, state, replacement->text)) return false;
-  state.model.Apply(std::move(*replacement));
+void TextChanged(HWND edit, EditState& state) {
   state.goalX = -1;
   Relayout(edit, state);
   ShowCaretPlace(edit, state);
   Refresh(edit, state);
   NotifyParent(edit, EN_CHANGE);
+}
+
+// Replaces the selection with `insert` and reports EN_CHANGE. Typed text past the limit is refused,
+// other text is cut at it; what the user puts in must fit the field.
+bool ReplaceSelection(HWND edit, EditState& state, std::string insert, EditText::Change change) {
+  std::optional<EditText::Replacement> replacement =
+      state.model.Replace(std::move(insert), change == EditText::Change::Typing);
+  if (!replacement) return false;
+  if (change != EditText::Change::Program && replacement->inserts && !Fits(edit, state, replacement->text)) {
+    return false;
+  }
+  state.model.Apply(std::move(*replacement), change);
+  TextChanged(edit, state);
   return true;
 }
 
 void DeleteBeside(HWND edit, EditState& state, bool forward) {
-  if (!state.model.HasSelection()) {
-    const bool multiLine = IsMultiLine(Style(edit));
-    const size_t caret = state.model.Caret();
-    state.model.Select(forward ? state.model.Next(caret, multiLine) : state.model.Previous(caret, multiLine), caret);
+  if (!state.model.HasSelection()) state.model.SelectBeside(forward, IsMultiLine(Style(edit)));
+  ReplaceSelection(edit, state, std::string(), EditText::Change::Typing);
+}
+
+std::string SelectedText(const EditState& state) {
+  const size_t start = state.model.SelectionStart();
+  return state.model.Text().substr(start, state.model.SelectionEnd() - start);
+}
+
+// What the user selects becomes the desktop's PRIMARY selection.
+void OfferSelection(const EditState& state) {
+  if (state.model.HasSelection()) PutSharedText(SharedText::Primary, SelectedText(state));
+}
+
+void Copy(const EditState& state) {
+  if (state.model.HasSelection()) PutSharedText(SharedText::Clipboard, SelectedText(state));
+}
+
+void Cut(HWND edit, EditState& state) {
+  if (IsReadOnly(Style(edit)) || !state.model.HasSelection()) return;
+  Copy(state);
+  ReplaceSelection(edit, state, std::string(), EditText::Change::Edit);
+}
+
+void Clear(HWND edit, EditState& state) {
+  if (!IsReadOnly(Style(edit))) ReplaceSelection(edit, state, std::string(), EditText::Change::Edit);
+}
+
+// The shared text goes in as typed text would: a single-line field takes its first line, and
+// what the field cannot hold (a character outside Windows-1252, a control character, what passes
+// the length limit or, in a field that does not scroll, its width) is left out with the bell.
+void Paste(HWND edit, EditState& state, SharedText which) {
+  const DWORD style = Style(edit);
+  if (IsReadOnly(style)) return;
+  TakenText taken = TakeSharedText(which);
+  std::string& text = taken.text;
+  if (!IsMultiLine(style)) text.resize(std::min(text.size(), text.find('\r')));
+  bool leftOut = taken.leftOut > 0;
+  std::erase_if(text, [&](char character) {
+    const auto byte = static_cast<unsigned char>(character);
+    const bool control = (byte < 0x20 && character != '\t' && character != '\r' && character != '\n') || byte == 0x7F;
+    leftOut = leftOut || control;
+    return control;
+  });
+  const size_t kept = state.model.Text().size() - (state.model.SelectionEnd() - state.model.SelectionStart());
+  if (kept + text.size() > state.model.Limit()) leftOut = true;
+  if ((!text.empty() && !ReplaceSelection(edit, state, std::move(text), EditText::Change::Edit)) || leftOut) {
+    MessageBeep(0);
   }
-  ReplaceSelection(edit, state, std::string(), true);
+}
+
+void Undo(HWND edit, EditState& state) {
+  if (IsReadOnly(Style(edit)) || !state.model.CanUndo()) return;
+  state.model.Undo();
+  TextChanged(edit, state);
+}
+
+void SelectAll(HWND edit, EditState& state) {
+  state.model.Select(0, state.model.Text().size());
+  state.goalX = -1;
+  InvalidateRect(edit, nullptr, TRUE);
+  OfferSelection(state);
 }
 
 void MoveCaret(HWND edit, EditState& state, size_t offset, bool extend, bool keepGoal = false) {
@@ -175,8 +242,38 @@ void MovePage(HWND edit, EditState& state, bool down, bool extend) {
   MoveLines(edit, state, down ? static_cast<long>(rows) : -static_cast<long>(rows), extend);
 }
 
+// The keys with Ctrl, and Shift with Delete and Insert: the clipboard, undo, and the ends of the text.
+bool CommandKey(HWND edit, EditState& state, UINT key, bool shift) {
+  if (GetKeyState(VK_CONTROL) < 0) {
+    switch (key) {
+      case 'C':
+      case VK_INSERT: Copy(state); return true;
+      case 'X': Cut(edit, state); return true;
+      case 'V': Paste(edit, state, SharedText::Clipboard); return true;
+      case 'Z': Undo(edit, state); return true;
+      case 'A': SelectAll(edit, state); return true;
+      case VK_HOME: MoveCaret(edit, state, 0, shift); return true;
+      case VK_END: MoveCaret(edit, state, state.model.Text().size(), shift); return true;
+      default: return false;
+    }
+  }
+  if (shift && key == VK_DELETE) {
+    Cut(edit, state);
+    return true;
+  }
+  if (shift && key == VK_INSERT) {
+    Paste(edit, state, SharedText::Clipboard);
+    return true;
+  }
+  return false;
+}
+
 void KeyDown(HWND edit, EditState& state, UINT key) {
   const bool shift = GetKeyState(VK_SHIFT) < 0;
+  if (CommandKey(edit, state, key, shift)) {
+    if (shift) OfferSelection(state);
+    return;
+  }
   const bool selected = state.model.HasSelection();
   const bool multiLine = IsMultiLine(Style(edit));
   const size_t caret = state.model.Caret();
@@ -206,6 +303,7 @@ void KeyDown(HWND edit, EditState& state, UINT key) {
       break;
     default: break;
   }
+  if (shift) OfferSelection(state);
 }
 
 void Character(HWND edit, EditState& state, char character) {
@@ -214,9 +312,9 @@ void Character(HWND edit, EditState& state, char character) {
   if (character == '\b') {
     DeleteBeside(edit, state, false);
   } else if (character == '\r' || character == '\t') {
-    if (IsMultiLine(style)) ReplaceSelection(edit, state, character == '\r' ? "\r\n" : "\t", true);
+    if (IsMultiLine(style)) ReplaceSelection(edit, state, character == '\r' ? "\r\n" : "\t", EditText::Change::Typing);
   } else if (static_cast<unsigned char>(character) >= 0x20 && character != 0x7F) {
-    ReplaceSelection(edit, state, std::string(1, character), true);
+    ReplaceSelection(edit, state, std::string(1, character), EditText::Change::Typing);
   }
 }
 
@@ -245,6 +343,40 @@ void MouseUp(HWND edit, EditState& state) {
   if (!state.selecting) return;
   state.selecting = false;
   if (GetCapture() == edit) ReleaseCapture();
+  OfferSelection(state);
+}
+
+void SelectWord(HWND edit, EditState& state, POINT point) {
+  if (!MoveFocus(edit, edit)) return;
+  const auto [start, end] = state.model.WordAt(OffsetAtPoint(edit, state, point));
+  state.model.Select(start, end);
+  state.goalX = -1;
+  ShowCaretPlace(edit, state);
+  Refresh(edit, state);
+  OfferSelection(state);
+}
+
+// The middle button puts the desktop's PRIMARY selection in where it is pressed.
+void PastePrimary(HWND edit, EditState& state, POINT point) {
+  if (!MoveFocus(edit, edit)) return;
+  if (IsReadOnly(Style(edit))) return;
+  MoveCaret(edit, state, OffsetAtPoint(edit, state, point), false);
+  Paste(edit, state, SharedText::Primary);
+}
+
+void ShowEditMenu(HWND edit, EditState& state, POINT screen) {
+  const bool writable = !IsReadOnly(Style(edit));
+  const bool selected = state.model.HasSelection();
+  const size_t length = state.model.Text().size();
+  EditMenuChoices choices;
+  choices.undo = writable && state.model.CanUndo();
+  choices.cut = writable && selected;
+  choices.copy = selected;
+  choices.paste = writable && !TakeSharedText(SharedText::Clipboard).text.empty();
+  choices.erase = writable && selected;
+  choices.selectAll = length > 0 && state.model.SelectionEnd() - state.model.SelectionStart() < length;
+  const UINT chosen = TrackEditMenu(edit, screen, choices);
+  if (chosen != 0 && IsWindow(edit)) SendMessage(edit, chosen, 0, chosen == EM_SETSEL ? -1 : 0);
 }
 
 void SetText(HWND edit, EditState& state, LPCSTR text) {
@@ -310,6 +442,14 @@ void ScrollLines(HWND edit, EditState& state, UINT request, int thumb) {
   }
   state.firstLine = static_cast<size_t>(std::clamp(first, 0L, last));
   Refresh(edit, state);
+}
+
+void Wheel(HWND edit, EditState& state, WPARAM wParam, LPARAM lParam) {
+  if (!IsMultiLine(Style(edit))) {
+    DefWindowProc(edit, WM_MOUSEWHEEL, wParam, lParam);
+    return;
+  }
+  ScrollLines(edit, state, SB_THUMBPOSITION, static_cast<int>(state.firstLine) + WheelLines(wParam));
 }
 
 void ScrollSideways(HWND edit, EditState& state, UINT request, int thumb) {
@@ -491,6 +631,11 @@ LRESULT EditWindowProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETFOCUS: FocusChanged(edit, *state, EN_SETFOCUS); return 0;
     case WM_KILLFOCUS: FocusChanged(edit, *state, EN_KILLFOCUS); return 0;
     case WM_LBUTTONDOWN: MouseDown(edit, wParam, PointOf(lParam)); return 0;
+    case WM_LBUTTONDBLCLK: SelectWord(edit, *state, PointOf(lParam)); return 0;
+    case WM_MBUTTONDOWN: PastePrimary(edit, *state, PointOf(lParam)); return 0;
+    case WM_RBUTTONDOWN: MoveFocus(edit, edit); return 0;
+    case WM_CONTEXTMENU: ShowEditMenu(edit, *state, PointOf(lParam)); return 0;
+    case WM_MOUSEWHEEL: Wheel(edit, *state, wParam, lParam); return 0;
     case WM_MOUSEMOVE:
       if (!ContinueScrollTracking(edit, message, ToScreen(edit, PointOf(lParam)))) {
         MouseMove(edit, *state, PointOf(lParam));
@@ -511,8 +656,15 @@ LRESULT EditWindowProc(HWND edit, UINT message, WPARAM wParam, LPARAM lParam) {
     case EM_SETSEL: SetSelection(edit, *state, wParam, lParam); return 0;
     case EM_REPLACESEL:
       ReplaceSelection(edit, *state, lParam == 0 ? std::string() : std::string(reinterpret_cast<LPCSTR>(lParam)),
-                       false);
+                       wParam != 0 ? EditText::Change::Edit : EditText::Change::Program);
       return 0;
+    case WM_COPY: Copy(*state); return 0;
+    case WM_CUT: Cut(edit, *state); return 0;
+    case WM_PASTE: Paste(edit, *state, SharedText::Clipboard); return 0;
+    case WM_CLEAR: Clear(edit, *state); return 0;
+    case WM_UNDO:
+    case EM_UNDO: Undo(edit, *state); return TRUE;
+    case EM_CANUNDO: return state->model.CanUndo() ? TRUE : FALSE;
     case EM_LIMITTEXT: state->model.SetLimit(static_cast<size_t>(wParam)); return 0;
     case EM_GETLINECOUNT: return static_cast<LRESULT>(state->layout.LineCount());
     case EM_LINEINDEX: return LineIndex(*state, wParam);

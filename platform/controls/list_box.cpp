@@ -16,6 +16,7 @@
 #include "platform/controls/control_font.h"
 #include "platform/controls/control_notify.h"
 #include "platform/controls/list_items.h"
+#include "platform/controls/mouse_wheel.h"
 #include "platform/gdi/look3d.h"
 #include "platform/controls/scroll_bar.h"
 #include "platform/services/windows1252_case.h"
@@ -628,6 +629,7 @@ LRESULT ListBoxWindowProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_CAPTURECHANGED: CaptureLost(list, *state); return 0;
     case WM_KEYDOWN: KeyDown(list, *state, static_cast<UINT>(wParam)); return 0;
     case WM_VSCROLL: ScrollTo(list, *state, LOWORD(wParam), HIWORD(wParam)); return 0;
+    case WM_MOUSEWHEEL: ScrollTo(list, *state, SB_THUMBPOSITION, state->topIndex + WheelLines(wParam)); return 0;
     case WM_HSCROLL: ScrollSideways(list, *state, LOWORD(wParam), HIWORD(wParam)); return 0;
     case LB_ADDSTRING: return AddString(list, *state, text);
     case LB_INSERTSTRING: return InsertString(list, *state, wParam, text);

@@ -15,11 +15,11 @@
 
 namespace {
 
-bool Register(LPCSTR name, WNDPROC procedure, UINT style) {
+bool Register(LPCSTR name, WNDPROC procedure, UINT style, LPCSTR cursor = IDC_ARROW) {
   WNDCLASS windowClass;
   windowClass.style = style;
   windowClass.lpfnWndProc = procedure;
-  windowClass.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  windowClass.hCursor = LoadCursor(nullptr, cursor);
   windowClass.lpszClassName = name;
   return RegisterClass(&windowClass) != FALSE;
 }
@@ -35,7 +35,7 @@ void RegisterStandardControls() {
   static const bool registered = [] {
     bool all = Register(ButtonClassName, ButtonWindowProc, CS_DBLCLKS);
     all = Register(StaticClassName, StaticWindowProc, 0) && all;
-    all = Register(EditClassName, EditWindowProc, 0) && all;
+    all = Register(EditClassName, EditWindowProc, CS_DBLCLKS, IDC_IBEAM) && all;
     all = Register(ListBoxClassName, ListBoxWindowProc, CS_DBLCLKS) && all;
     all = Register(ComboListClassName, ListBoxWindowProc, 0) && all;
     all = Register(ComboBoxClassName, ComboBoxWindowProc, 0) && all;

@@ -128,13 +128,34 @@ std::optional<std::string> Cp1252BytesFromUtf8Replacing(const std::string& text,
   return out;
 }
 
-std::string Cp1252ForDisplay(const std::string& text) {
-  std::string out;
+namespace {
+
+// Each character of a UTF-8 text as its Windows-1252 byte, or none where the set lacks it or the
+// text is not UTF-8 there.
+template <typename Take>
+void ForEachCp1252Character(const std::string& text, Take take) {
   for (size_t index = 0; index < text.size();) {
     char32_t code = 0;
-    const std::optional<unsigned char> byte =
-        DecodeNext(text, index, code) ? Cp1252FromUnicode(code) : std::optional<unsigned char>();
-    out += byte ? static_cast<char>(*byte) : '?';
+    take(DecodeNext(text, index, code) ? Cp1252FromUnicode(code) : std::optional<unsigned char>());
   }
+}
+
+}  // namespace
+
+std::string Cp1252ForDisplay(const std::string& text) {
+  std::string out;
+  ForEachCp1252Character(text, [&](std::optional<unsigned char> byte) { out += byte ? static_cast<char>(*byte) : '?'; });
   return out;
+}
+
+Cp1252Kept Cp1252KeepingWhatFits(const std::string& text) {
+  Cp1252Kept kept;
+  ForEachCp1252Character(text, [&](std::optional<unsigned char> byte) {
+    if (byte) {
+      kept.text += static_cast<char>(*byte);
+    } else {
+      ++kept.leftOut;
+    }
+  });
+  return kept;
 }

@@ -22,3 +22,11 @@ std::optional<std::string> Cp1252BytesFromUtf8(const std::string& text);
 std::optional<std::string> Cp1252BytesFromUtf8Replacing(const std::string& text, std::size_t* firstLost);
 // For showing text from outside (a file name): what Windows-1252 lacks, or is not UTF-8, becomes '?'.
 std::string Cp1252ForDisplay(const std::string& text);
+
+// What Windows-1252 holds of a text from outside (typed, pasted): the characters it lacks, and
+// bytes that are not UTF-8, are left out and counted.
+struct Cp1252Kept {
+  std::string text;
+  int leftOut = 0;
+};
+Cp1252Kept Cp1252KeepingWhatFits(const std::string& text);

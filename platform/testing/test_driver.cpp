@@ -125,13 +125,16 @@ HWND TestDriver::FindControl(int id) {
 
 void TestDriver::ClickAt(POINT screen) { PressAt(screen, 1); }
 
+void TestDriver::DoubleClickAt(POINT screen) { PressAt(screen, 2); }
+
 // Presses of a double click lie WithinDoubleClick apart; a single click and the action after the
 // last press lie BetweenActions apart.
-void TestDriver::PressAt(POINT screen, int presses) {
+void TestDriver::PressAt(POINT screen, int presses, MouseButton button) {
   InputEvent event;
   event.point = screen;
   event.kind = InputEvent::Kind::MouseMove;
   Deliver(event);
+  event.button = button;
   for (int press = 0; press < presses; ++press) {
     event.kind = InputEvent::Kind::MouseDown;
     Deliver(event);
@@ -163,18 +166,89 @@ bool TestDriver::Click(int id) { return PressControl(id, 1); }
 
 bool TestDriver::DoubleClick(int id) { return PressControl(id, 2); }
 
-bool TestDriver::PressControl(int id, int presses) {
+bool TestDriver::RightClick(int id) { return PressControl(id, 1, MouseButton::Right); }
+
+bool TestDriver::MiddleClick(int id) { return PressControl(id, 1, MouseButton::Middle); }
+
+std::optional<POINT> TestDriver::ControlMiddle(int id) {
   const HWND control = RequireControl(id);
-  if (control == nullptr) return false;
+  if (control == nullptr) return std::nullopt;
   RECT rect{};
   GetWindowRect(control, &rect);
   const POINT centre{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
   const HWND hit = WindowFromPoint(centre);
   if (hit != control && !IsChild(control, hit)) {
-    return Fail("control " + std::to_string(id) + " cannot be clicked: it is hidden, disabled or covered");
+    Fail("control " + std::to_string(id) + " cannot be clicked: it is hidden, disabled or covered");
+    return std::nullopt;
   }
-  PressAt(centre, presses);
+  return centre;
+}
+
+bool TestDriver::PressControl(int id, int presses, MouseButton button) {
+  const std::optional<POINT> centre = ControlMiddle(id);
+  if (!centre) return false;
+  PressAt(*centre, presses, button);
   return true;
+}
+
+bool TestDriver::Wheel(int id, int notchesDown) {
+  const std::optional<POINT> centre = ControlMiddle(id);
+  if (!centre) return false;
+  WheelAt(*centre, notchesDown);
+  return true;
+}
+
+void TestDriver::WheelAt(POINT screen, int notchesDown) {
+  InputEvent event;
+  event.point = screen;
+  event.kind = InputEvent::Kind::MouseMove;
+  Deliver(event);
+  event.kind = InputEvent::Kind::Wheel;
+  event.wheelDelta = -notchesDown * WHEEL_DELTA;
+  Deliver(event);
+  backend_.Advance(BetweenActions);
+  Pump();
+}
+
+HWND TestDriver::PopupMenuWindow() const {
+  for (HWND top : TopLevelWindows()) {
+    if (IsWindowVisible(top) && SendMessage(top, MN_GETHMENU, 0, 0) != 0) return top;
+  }
+  return nullptr;
+}
+
+std::optional<std::vector<TestDriver::PopupItem>> TestDriver::PopupMenuItems() {
+  const HWND popup = PopupMenuWindow();
+  if (popup == nullptr) {
+    Fail("no popup menu is open");
+    return std::nullopt;
+  }
+  const auto menu = reinterpret_cast<HMENU>(SendMessage(popup, MN_GETHMENU, 0, 0));
+  std::vector<PopupItem> items;
+  for (int position = 0; position < GetMenuItemCount(menu); ++position) {
+    if (GetMenuItemID(menu, position) == 0) continue;
+    char text[128] = {};
+    GetMenuString(menu, static_cast<UINT>(position), text, sizeof text, MF_BYPOSITION);
+    const UINT state = GetMenuState(menu, static_cast<UINT>(position), MF_BYPOSITION);
+    items.push_back(PopupItem{text, (state & (MF_GRAYED | MF_DISABLED)) == 0});
+  }
+  return items;
+}
+
+bool TestDriver::ChoosePopupMenuItem(const std::string& text) {
+  const HWND popup = PopupMenuWindow();
+  if (popup == nullptr) return Fail("no popup menu is open");
+  const auto menu = reinterpret_cast<HMENU>(SendMessage(popup, MN_GETHMENU, 0, 0));
+  for (int position = 0; position < GetMenuItemCount(menu); ++position) {
+    char itemText[128] = {};
+    GetMenuString(menu, static_cast<UINT>(position), itemText, sizeof itemText, MF_BYPOSITION);
+    if (text != itemText) continue;
+    RECT rect{};
+    if (!GetMenuItemRect(nullptr, menu, static_cast<UINT>(position), &rect)) break;
+    ClickAt(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    return true;
+  }
+  return Fail("the popup menu has no item " + text);
 }
 
 bool TestDriver::FocusControl(HWND control, int id) {

@@ -50,6 +50,21 @@ class TestDriver : public StepSource {
   // "Alt+" before it, held while the key is pressed (a letter types its character only without
   // Ctrl and Alt).
   bool Key(const std::string& name);
+  // The right or the middle button clicked at the middle of the control.
+  bool RightClick(int id);
+  bool MiddleClick(int id);
+  // The wheel turned by notches over the middle of the control, or at a screen point: positive
+  // towards the user, which scrolls down.
+  bool Wheel(int id, int notchesDown);
+  void WheelAt(POINT screen, int notchesDown);
+  // The items of the open popup menu, as its texts are written ("&Copy"); none when no popup is open.
+  struct PopupItem {
+    std::string text;
+    bool enabled = false;
+  };
+  std::optional<std::vector<PopupItem>> PopupMenuItems();
+  // A click on the item of the open popup menu with that text, written as in PopupMenuItems.
+  bool ChoosePopupMenuItem(const std::string& text);
   // Clicks the item in a list box, or opens a combo box's list and clicks the item there; in a
   // multiple-selection list the click turns the item's selection on or off.
   bool Select(int id, int index);
@@ -64,6 +79,7 @@ class TestDriver : public StepSource {
   bool Snapshot(const std::string& path);
   // A click at a screen point, for what has no control id (a caption's close box, a menu bar).
   void ClickAt(POINT screen);
+  void DoubleClickAt(POINT screen);
   // The button pressed at one screen point, the pointer moved to another and released there.
   void DragAt(POINT from, POINT to);
 
@@ -86,8 +102,12 @@ class TestDriver : public StepSource {
   bool FocusControl(HWND control, int id);
   bool ClickItem(HWND list, int id, int index);
   // The control's centre pressed once (a click) or twice (a double click), if a click there reaches it.
-  bool PressControl(int id, int presses);
-  void PressAt(POINT screen, int presses);
+  bool PressControl(int id, int presses, MouseButton button = MouseButton::Left);
+  // The middle of the control on the screen, if a click there reaches it.
+  std::optional<POINT> ControlMiddle(int id);
+  void PressAt(POINT screen, int presses, MouseButton button = MouseButton::Left);
+  // The open popup menu's window, or null.
+  HWND PopupMenuWindow() const;
   void Deliver(InputEvent event);
   void PressKey(UINT key, char character);
 

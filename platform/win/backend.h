@@ -1,13 +1,23 @@
 #pragma once
 // Where the framebuffers of top-level windows go and where input comes from. The window layer
 // calls the installed backend; the backends live in platform/backend.
+#include <string>
+
 #include "platform/gdi/surface.h"
 #include "platform/win/win_constants.h"
 
+enum class MouseButton { Left, Right, Middle };
+
+// The desktop's two texts that programs share: the clipboard (X CLIPBOARD) and the text selected
+// last in any program (X PRIMARY).
+enum class SharedText { Clipboard, Primary };
+
 struct InputEvent {
-  enum class Kind { MouseMove, MouseDown, MouseUp, KeyDown, KeyUp, Character, Close };
+  enum class Kind { MouseMove, MouseDown, MouseUp, Wheel, KeyDown, KeyUp, Character, Close };
   Kind kind = Kind::MouseMove;
   POINT point{};       // screen coordinates, for the mouse
+  MouseButton button = MouseButton::Left;  // for MouseDown and MouseUp
+  int wheelDelta = 0;  // for Wheel: WHEEL_DELTA a notch, positive turned away from the user
   UINT key = 0;        // virtual key, for KeyDown and KeyUp
   char character = 0;  // Windows-1252, for Character
   // For Close, the top-level window asked to close. For the mouse, the top-level window whose
@@ -30,6 +40,10 @@ class Backend {
   virtual bool MoveCursor(POINT screen) = 0;
   virtual void ShowCursorShape(HCURSOR cursor) = 0;
   virtual SIZE ScreenSize() const = 0;
+  // The shared texts in UTF-8; empty where the desktop has none.
+  virtual void SetSharedText(SharedText which, const std::string& utf8) = 0;
+  virtual std::string GetSharedText(SharedText which) = 0;
+  virtual void Bell() = 0;
 };
 
 // The installed backend; null until one is installed.

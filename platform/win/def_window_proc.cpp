@@ -83,6 +83,18 @@ LRESULT DefWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return FALSE;
     case WM_MOUSEACTIVATE: return 1;
+    case WM_RBUTTONUP: {
+      POINT screen{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+      ClientToScreen(window, &screen);
+      SendMessage(window, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(window),
+                  MAKELPARAM(static_cast<unsigned>(screen.x), static_cast<unsigned>(screen.y)));
+      return 0;
+    }
+    // What a child leaves alone, its parent may take.
+    case WM_CONTEXTMENU:
+    case WM_MOUSEWHEEL:
+      if (!IsTopLevel(*record)) return SendMessage(record->parent, message, wParam, lParam);
+      return 0;
     case WM_ACTIVATE:
       if (LOWORD(wParam) != WA_INACTIVE && HIWORD(wParam) == 0) SetFocus(window);
       return 0;

@@ -6,6 +6,7 @@ namespace {
 
 constexpr std::uintptr_t ArrowCursorHandle = 0x40001;
 constexpr std::uintptr_t WaitCursorHandle = 0x40002;
+constexpr std::uintptr_t TextCursorHandle = 0x40003;
 
 // The window and the windows it owns go in front, the owned ones above their owner.
 void BringToFront(HWND top) {
@@ -38,6 +39,7 @@ bool CanActivate(const WindowRecord* record) {
 
 const LPCSTR IDC_ARROW = MAKEINTRESOURCE(32512);
 const LPCSTR IDC_WAIT = MAKEINTRESOURCE(32514);
+const LPCSTR IDC_IBEAM = MAKEINTRESOURCE(32513);
 
 HWND SetActiveWindowWith(HWND window, UINT state) {
   WindowSystem& system = System();
@@ -151,6 +153,7 @@ HWND GetCapture() { return System().capture; }
 HCURSOR LoadCursor(HINSTANCE, LPCSTR name) {
   if (name == IDC_ARROW) return HandleFromNumber<HCURSOR>(ArrowCursorHandle);
   if (name == IDC_WAIT) return HandleFromNumber<HCURSOR>(WaitCursorHandle);
+  if (name == IDC_IBEAM) return HandleFromNumber<HCURSOR>(TextCursorHandle);
   return nullptr;
 }
 
@@ -174,6 +177,13 @@ BOOL SetCursorPos(int x, int y) {
 BOOL GetCursorPos(POINT* point) {
   if (point == nullptr) return FALSE;
   *point = System().cursor;
+  return TRUE;
+}
+
+BOOL MessageBeep(UINT) {
+  WindowSystem& system = System();
+  if (system.backend == nullptr) return FALSE;
+  system.backend->Bell();
   return TRUE;
 }
 

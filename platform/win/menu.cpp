@@ -121,6 +121,7 @@ struct PopupState : WindowExtra {
   HWND owner = nullptr;
   int highlighted = -1;
   bool armed = false;
+  UINT* chosen = nullptr;  // where TrackPopupMenu wants the chosen command, instead of a WM_COMMAND
 };
 
 std::vector<RECT> PopupLayout(HMENU menu, int* width) {
@@ -158,8 +159,13 @@ void ChoosePopupItem(HWND popup, int index) {
   const MenuItem* item = FindItem(state->menu, static_cast<UINT>(index), MF_BYPOSITION);
   const bool chosen = item != nullptr && (item->flags & (MF_SEPARATOR | MF_POPUP | MF_GRAYED | MF_DISABLED)) == 0;
   const UINT id = chosen ? item->id : 0;
+  UINT* const returned = state->chosen;
   DestroyWindow(popup);
-  if (chosen) PostMessage(owner, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+  if (returned != nullptr) {
+    *returned = id;
+  } else if (chosen) {
+    PostMessage(owner, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+  }
 }
 
 LRESULT PopupProc(HWND popup, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -203,8 +209,10 @@ LRESULT PopupProc(HWND popup, UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
       if (!PtInRect(&client, point)) DestroyWindow(popup);
       return 0;
+    case MN_GETHMENU: return state == nullptr ? 0 : reinterpret_cast<LRESULT>(state->menu);
     case WM_LBUTTONUP: {
       if (state == nullptr) return 0;
       if (PtInRect(&client, point)) {
@@ -232,26 +240,70 @@ void EnsurePopupClass() {
   (void)registered;
 }
 
-void OpenPopup(HWND owner, HMENU popup, int index, POINT screenTopLeft) {
+// The popup opens with its top left corner at the point, or left of it and above it where the
+// screen ends.
+HWND OpenPopup(HWND owner, HMENU popup, int index, POINT screenTopLeft, UINT* chosen = nullptr) {
   SendMessage(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup),
               MAKELPARAM(static_cast<unsigned>(index), FALSE));
   EnsurePopupClass();
   int width = 0;
   const std::vector<RECT> rects = PopupLayout(popup, &width);
   const int height = rects.back().top + 2;
-  const HWND window = CreateWindowEx(0, PopupClass, "", WS_POPUP | WS_BORDER, screenTopLeft.x, screenTopLeft.y, width,
-                                     height, owner, nullptr, nullptr, nullptr);
-  if (window == nullptr) return;
+  const SIZE screen{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  const int x = screenTopLeft.x + width > screen.cx ? std::max(0, screenTopLeft.x - width) : screenTopLeft.x;
+  const int y = screenTopLeft.y + height > screen.cy ? std::max(0, screenTopLeft.y - height) : screenTopLeft.y;
+  const HWND window =
+      CreateWindowEx(0, PopupClass, "", WS_POPUP | WS_BORDER, x, y, width, height, owner, nullptr, nullptr, nullptr);
+  if (window == nullptr) return nullptr;
   auto state = std::make_unique<PopupState>();
   state->menu = popup;
   state->owner = owner;
+  state->chosen = chosen;
   SetWindowExtra(window, std::move(state));
   FindWindowRecord(window)->neverActivate = true;
   ShowWindow(window, SW_SHOWNA);
   SetCapture(window);
+  return window;
 }
 
+bool IsKeyboardMessage(UINT message) { return message == WM_KEYDOWN || message == WM_KEYUP || message == WM_CHAR; }
+
 }  // namespace
+
+UINT TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int, HWND owner, const RECT*) {
+  if (!IsMenu(menu) || !IsWindow(owner)) return 0;
+  UINT chosen = 0;
+  const bool returnCommand = (flags & TPM_RETURNCMD) != 0;
+  const HWND popup = OpenPopup(owner, menu, 0, POINT{x, y}, returnCommand ? &chosen : nullptr);
+  // The popup's own loop, which holds the keyboard as well as the mouse while the popup is open.
+  while (IsWindow(popup)) {
+    MSG message;
+    if (!GetMessage(&message, nullptr, 0, 0)) {
+      PostQuitMessage(static_cast<int>(message.wParam));
+      break;
+    }
+    if (IsKeyboardMessage(message.message)) message.hwnd = popup;
+    TranslateMessage(&message);
+    DispatchMessage(&message);
+  }
+  return returnCommand ? chosen : TRUE;
+}
+
+BOOL GetMenuItemRect(HWND, HMENU menu, UINT position, RECT* rect) {
+  if (rect == nullptr) return FALSE;
+  for (HWND top : System().topLevels) {
+    const PopupState* state = GetWindowExtraAs<PopupState>(top);
+    if (state == nullptr || state->menu != menu || !IsWindowVisible(top)) continue;
+    const std::vector<RECT> rects = PopupLayout(menu, nullptr);
+    if (position + 1 >= rects.size()) return FALSE;
+    *rect = rects[position];
+    POINT origin{0, 0};
+    ClientToScreen(top, &origin);
+    OffsetRect(rect, origin.x, origin.y);
+    return TRUE;
+  }
+  return FALSE;
+}
 
 HMENU CreateMenu() { return NewMenu(); }
 

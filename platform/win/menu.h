@@ -26,6 +26,17 @@ BOOL DrawMenuBar(HWND window);
 // The popup of a menu that holds the command, searching nested popups; null when none does.
 HMENU FindPopupOfCommand(HMENU menu, UINT id, int* position);
 
+constexpr UINT TPM_LEFTALIGN = 0x0000;
+constexpr UINT TPM_RETURNCMD = 0x0100;
+// The message that asks a popup menu's window for its menu.
+constexpr UINT MN_GETHMENU = 0x01E1;
+// Shows the menu as a popup at a screen point and returns when it closes. With TPM_RETURNCMD the
+// chosen command is returned (0 for none); else the choice goes to the owner as WM_COMMAND and
+// the return is non-zero.
+UINT TrackPopupMenu(HMENU menu, UINT flags, int x, int y, int reserved, HWND owner, const RECT* ignored);
+// The screen rectangle of an item of a menu shown as a popup.
+BOOL GetMenuItemRect(HWND window, HMENU menu, UINT position, RECT* rect);
+
 class CMenu {
  public:
   CMenu() = default;

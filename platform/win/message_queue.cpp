@@ -68,6 +68,8 @@ WPARAM MouseKeys() {
   const WindowSystem& system = System();
   WPARAM keys = 0;
   if (system.leftDown) keys |= MK_LBUTTON;
+  if (system.rightDown) keys |= MK_RBUTTON;
+  if (system.middleDown) keys |= MK_MBUTTON;
   if (system.shiftDown) keys |= MK_SHIFT;
   if (system.controlDown) keys |= MK_CONTROL;
   return keys;
@@ -91,8 +93,44 @@ HWND KeyboardTarget() {
   return system.focus != nullptr ? system.focus : system.active;
 }
 
+// The right and the middle button reach the client area under the pointer; they make no double clicks.
+bool OtherButton(const InputEvent& event, bool down, MSG* out) {
+  WindowSystem& system = System();
+  const bool right = event.button == MouseButton::Right;
+  (right ? system.rightDown : system.middleDown) = down;
+  const Hit hit =
+      system.capture != nullptr ? Hit{system.capture, HTCLIENT, false} : HitTest(event.point, event.window);
+  if (hit.window == nullptr || hit.blocked || hit.code != HTCLIENT) return false;
+  if (down) {
+    const HWND top = GetTopLevel(hit.window);
+    const WindowRecord* topRecord = FindWindowRecord(top);
+    if (top != system.active && topRecord != nullptr && !topRecord->neverActivate)
+      SetActiveWindowWith(top, WA_CLICKACTIVE);
+    if (!IsWindow(hit.window)) return false;
+  }
+  const UINT message = right ? (down ? WM_RBUTTONDOWN : WM_RBUTTONUP) : (down ? WM_MBUTTONDOWN : WM_MBUTTONUP);
+  *out = MouseMessage(hit.window, message, event.point, MouseKeys());
+  return true;
+}
+
+// The wheel turns what lies under the pointer, or the window that holds the mouse.
+bool Wheel(const InputEvent& event, MSG* out) {
+  const WindowSystem& system = System();
+  const Hit hit =
+      system.capture != nullptr ? Hit{system.capture, HTCLIENT, false} : HitTest(event.point, event.window);
+  if (hit.window == nullptr || hit.blocked) return false;
+  *out = MSG{hit.window,
+             WM_MOUSEWHEEL,
+             MAKEWPARAM(static_cast<unsigned>(MouseKeys()), static_cast<unsigned>(event.wheelDelta)),
+             MAKELPARAM(static_cast<unsigned>(event.point.x), static_cast<unsigned>(event.point.y)),
+             event.time,
+             event.point};
+  return true;
+}
+
 bool MouseDown(const InputEvent& event, MSG* out) {
   WindowSystem& system = System();
+  if (event.button != MouseButton::Left) return OtherButton(event, true, out);
   system.leftDown = true;
   Hit hit = system.capture != nullptr ? Hit{system.capture, HTCLIENT, false} : HitTest(event.point, event.window);
   if (hit.window == nullptr || hit.blocked) return false;
@@ -135,6 +173,7 @@ bool MouseDown(const InputEvent& event, MSG* out) {
 
 bool MouseUp(const InputEvent& event, MSG* out) {
   WindowSystem& system = System();
+  if (event.button != MouseButton::Left) return OtherButton(event, false, out);
   system.leftDown = false;
   Hit hit = system.capture != nullptr ? Hit{system.capture, HTCLIENT, false} : HitTest(event.point, event.window);
   const HWND pressed = system.nonClientPressWindow;
@@ -172,6 +211,7 @@ bool ConvertInput(const InputEvent& event, MSG* out) {
     }
     case InputEvent::Kind::MouseDown: system.cursor = event.point; return MouseDown(event, out);
     case InputEvent::Kind::MouseUp: system.cursor = event.point; return MouseUp(event, out);
+    case InputEvent::Kind::Wheel: system.cursor = event.point; return Wheel(event, out);
     case InputEvent::Kind::KeyDown:
     case InputEvent::Kind::KeyUp: {
       const bool down = event.kind == InputEvent::Kind::KeyDown;

@@ -91,6 +91,9 @@ BOOL SetCursorPos(int x, int y);
 BOOL GetCursorPos(POINT* point);
 extern const LPCSTR IDC_ARROW;
 extern const LPCSTR IDC_WAIT;
+extern const LPCSTR IDC_IBEAM;
+// The desktop's bell.
+BOOL MessageBeep(UINT type);
 
 // Painting.
 BOOL InvalidateRect(HWND window, const RECT* rect, BOOL erase);

@@ -82,6 +82,8 @@ struct WindowSystem {
   bool controlDown = false;
   bool altDown = false;
   bool leftDown = false;
+  bool rightDown = false;
+  bool middleDown = false;
   HWND lastDownWindow = nullptr;
   DWORD lastDownTime = 0;
   POINT lastDownPoint{};

@@ -27,6 +27,9 @@ class PointerRefusingBackend : public Backend {
   bool MoveCursor(POINT) override { return false; }
   void ShowCursorShape(HCURSOR cursor) override { headless_.ShowCursorShape(cursor); }
   SIZE ScreenSize() const override { return headless_.ScreenSize(); }
+  void SetSharedText(SharedText which, const std::string& utf8) override { headless_.SetSharedText(which, utf8); }
+  std::string GetSharedText(SharedText which) override { return headless_.GetSharedText(which); }
+  void Bell() override { headless_.Bell(); }
 
  private:
   HeadlessBackend& headless_;

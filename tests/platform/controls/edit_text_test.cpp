@@ -65,7 +65,7 @@ TEST(EditText, TypingIsRefusedWholeAtTheLimitButTheProgramsTextIsCut) {
     std::optional<EditText::Replacement> replacement = model.Replace(test.insert, test.typed);
     ASSERT_EQ(replacement.has_value(), test.text.has_value()) << test.name;
     if (!replacement) continue;
-    model.Apply(std::move(*replacement));
+    model.Apply(std::move(*replacement), test.typed ? EditText::Change::Typing : EditText::Change::Program);
     EXPECT_EQ(model.Text(), *test.text) << test.name;
     EXPECT_EQ(model.Caret(), test.caretAfter) << test.name;
     EXPECT_FALSE(model.HasSelection()) << test.name;
