@@ -37,10 +37,8 @@ const AcidBaseExample Examples[] = {
     {"HCN", "CN-", {{IonInputId, "1E-6"}, {InitialInputId, "0.2"}, {ConstantInputId, "5.85E-10"}}},
 };
 
-bool English() { return LanguageCode == EnglishLanguage; }
-
 std::string MessageText(AcidBaseMessage message) {
-  const bool english = English();
+  const bool english = LanguageIs(EnglishLanguage);
   switch (message) {
     case AcidBaseMessage::Coefficient:
       return english ? "ILLEGAL USE OF COEFFICIENT IN DISSOCIATION FIELD\n\n"
@@ -76,9 +74,9 @@ std::string MessageText(AcidBaseMessage message) {
 // its equation does not show.
 std::string AmpholyteText(const std::optional<AmpholyteNote>& note) {
   if (!note) return {};
-  return std::string(English() ? "Ampholyte: K = " : "Amfolytt: K = ") + note->constant + " (" + note->key +
-         (English() ? ") and K = " : ") og K = ") + note->otherConstant + " (" + note->otherKey + "); [" +
-         note->otherSpecies + "] = " + note->otherConcentration;
+  return std::string(LanguageIs(EnglishLanguage) ? "Ampholyte: K = " : "Amfolytt: K = ") + note->constant + " (" +
+         note->key + (LanguageIs(EnglishLanguage) ? ") and K = " : ") og K = ") + note->otherConstant + " (" +
+         note->otherKey + "); [" + note->otherSpecies + "] = " + note->otherConcentration;
 }
 
 }  // namespace

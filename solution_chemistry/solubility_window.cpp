@@ -44,10 +44,8 @@ constexpr SolubilityExample Examples[] = {
     {"MgF2", "Mg+2", "2F-", KspInputId, "7.42E-11", "0.1", "0.5"},
 };
 
-bool English() { return LanguageCode == EnglishLanguage; }
-
 std::string MessageText(SolubilityMessage message) {
-  const bool english = English();
+  const bool english = LanguageIs(EnglishLanguage);
   switch (message) {
     case SolubilityMessage::None:
       break;
@@ -94,7 +92,7 @@ std::string MessageText(SolubilityMessage message) {
 
 // The field that stopped the reading, named as its label or its place in the window reads.
 std::string FieldName(SolubilityNumberField field) {
-  const bool english = English();
+  const bool english = LanguageIs(EnglishLanguage);
   switch (field) {
     case SolubilityNumberField::None:
       break;

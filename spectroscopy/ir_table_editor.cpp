@@ -55,12 +55,10 @@ const TableEditorConfig EnglishIrTable = IrEditor("dats\\datfiles\\atomdata\\eni
 const TableEditorConfig NorwegianUvTable = IrEditor("dats\\datfiles\\atomdata\\nouvdata.dat");
 const TableEditorConfig EnglishUvTable = IrEditor("dats\\datfiles\\atomdata\\enuvdata.dat");
 
-bool Norwegian() { return LanguageCode == NorwegianLanguage; }
-
 // The UV table for its kind; the IR table for any other, so that the editor always names one table.
 const TableEditorConfig& IrTable() {
-  if (SpectralKind == UvSpectralKind) return Norwegian() ? NorwegianUvTable : EnglishUvTable;
-  return Norwegian() ? NorwegianIrTable : EnglishIrTable;
+  if (SpectralKind == UvSpectralKind) return LanguageIs(NorwegianLanguage) ? NorwegianUvTable : EnglishUvTable;
+  return LanguageIs(NorwegianLanguage) ? NorwegianIrTable : EnglishIrTable;
 }
 
 std::vector<EditorFieldControl> IrFieldControls() {
@@ -88,10 +86,10 @@ enum class RangeFinding { None, NumberError, TooLow, MissingWaveNumber };
 
 std::string FindingText(RangeFinding finding) {
   switch (finding) {
-    case RangeFinding::NumberError: return Norwegian() ? "TALLFEIL\n\n" : "NUMBER ERROR\n\n";
-    case RangeFinding::TooLow: return Norwegian() ? "FOR LAV TALLVERDI\n\n" : "NUMBER TO LOW \n\n";
+    case RangeFinding::NumberError: return LanguageIs(NorwegianLanguage) ? "TALLFEIL\n\n" : "NUMBER ERROR\n\n";
+    case RangeFinding::TooLow: return LanguageIs(NorwegianLanguage) ? "FOR LAV TALLVERDI\n\n" : "NUMBER TO LOW \n\n";
     case RangeFinding::MissingWaveNumber:
-      return Norwegian() ? "MANGLENDE B\xD8LGETALL\n\n" : "MISSING WAVE NUMBER(S)\n\n";
+      return LanguageIs(NorwegianLanguage) ? "MANGLENDE B\xD8LGETALL\n\n" : "MISSING WAVE NUMBER(S)\n\n";
     case RangeFinding::None: break;
   }
   return {};

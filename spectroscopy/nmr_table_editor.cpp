@@ -53,14 +53,12 @@ const TableEditorConfig EnglishH1Table = NmrEditor("dats\\datfiles\\atomdata\\en
 const TableEditorConfig NorwegianC13Table = NmrEditor("dats\\datfiles\\atomdata\\nocnmr.dat");
 const TableEditorConfig EnglishC13Table = NmrEditor("dats\\datfiles\\atomdata\\encnmr.dat");
 
-bool Norwegian() { return LanguageCode == NorwegianLanguage; }
-
 // The 13C table for its kind; the 1H table for any other, so that the editor always names one table.
 bool EditsC13() { return SpectralKind == C13SpectralKind; }
 
 const TableEditorConfig& NmrTable() {
-  if (EditsC13()) return Norwegian() ? NorwegianC13Table : EnglishC13Table;
-  return Norwegian() ? NorwegianH1Table : EnglishH1Table;
+  if (EditsC13()) return LanguageIs(NorwegianLanguage) ? NorwegianC13Table : EnglishC13Table;
+  return LanguageIs(NorwegianLanguage) ? NorwegianH1Table : EnglishH1Table;
 }
 
 std::vector<EditorFieldControl> NmrFieldControls() {
@@ -90,11 +88,12 @@ enum class NumberFinding { None, NumberError, TooHighOrLow, NegativeTolerance };
 
 std::string FindingText(NumberFinding finding) {
   switch (finding) {
-    case NumberFinding::NumberError: return Norwegian() ? "TALLFEIL\n\n" : "NUMBER ERROR\n\n";
-    case NumberFinding::TooHighOrLow: return Norwegian() ? "FOR H\xD8Y/LAV TALLVERDI\n\n" : "NUMBER TO HIGH/LOW \n\n";
+    case NumberFinding::NumberError: return LanguageIs(NorwegianLanguage) ? "TALLFEIL\n\n" : "NUMBER ERROR\n\n";
+    case NumberFinding::TooHighOrLow:
+      return LanguageIs(NorwegianLanguage) ? "FOR H\xD8Y/LAV TALLVERDI\n\n" : "NUMBER TO HIGH/LOW \n\n";
     case NumberFinding::NegativeTolerance:
-      return Norwegian() ? "+/- FELTET SKAL INNEHOLDE ET POSITIVT TALL\n\n"
-                         : "THE +/- FIELD CAN'T CONTAIN A NEGATIVE NUMBER\n\n";
+      return LanguageIs(NorwegianLanguage) ? "+/- FELTET SKAL INNEHOLDE ET POSITIVT TALL\n\n"
+                                           : "THE +/- FIELD CAN'T CONTAIN A NEGATIVE NUMBER\n\n";
     case NumberFinding::None: break;
   }
   return {};
@@ -131,8 +130,9 @@ BOOL Cwm_MASSNMRDlg::OnUserInit(int) {
 // assignment label and the frame of the shifts only with English.
 void Cwm_MASSNMRDlg::SetTexts() {
   const char* nucleus = EditsC13() ? "C[13]" : "H[1]";
-  SetWindowText((std::string(Norwegian() ? "SPEKTROSKOPI - " : "SPECTROSCOPY - ") + nucleus + " DATA").c_str());
-  if (!Norwegian()) {
+  SetWindowText(
+      (std::string(LanguageIs(NorwegianLanguage) ? "SPEKTROSKOPI - " : "SPECTROSCOPY - ") + nucleus + " DATA").c_str());
+  if (!LanguageIs(NorwegianLanguage)) {
     SetDlgItemText(NmrCommentLabelId, "Comment :");
     SetDlgItemText(NmrEditListGroupId, "Edit list box");
     SetDlgItemText(NmrAddAssignmentGroupId, "Add assignment");

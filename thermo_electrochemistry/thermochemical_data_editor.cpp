@@ -33,8 +33,6 @@ constexpr std::size_t NumberReadLimit = 37;
 
 constexpr int NumberFieldIds[] = {EnthalpyFieldId, GibbsFieldId, EntropyFieldId, HeatCapacityFieldId};
 
-bool English() { return LanguageCode == EnglishLanguage; }
-
 // A formula the parser reads and whose mass is above 0.
 bool FormulaHasMass(std::string formula) {
   return FormulaMass(std::move(formula)) > 0.0f;
@@ -48,10 +46,11 @@ std::vector<std::string> CheckThermoData(std::vector<std::string>& fields) {
   std::string formula = fields[FormulaField];
   std::string phase;
   if (SplitPhaseSuffix(formula, phase) != 0) {
-    refusals.push_back(English() ? "MISSING PHASE\n\nFormula must contain (s),(l).. e.g. NaCl(s)!"
-                                 : "MANGLENDE FASE\n\nFormel m\xE5 inneholde (s), (l) f.eks. NaCl(s)!");
+    refusals.push_back(LanguageIs(EnglishLanguage)
+                           ? "MISSING PHASE\n\nFormula must contain (s),(l).. e.g. NaCl(s)!"
+                           : "MANGLENDE FASE\n\nFormel m\xE5 inneholde (s), (l) f.eks. NaCl(s)!");
   } else if (!FormulaHasMass(formula)) {
-    refusals.push_back(English() ? "UNSPECIFIED FORMULA ERROR" : "USPESIFISERT FORMELFEIL");
+    refusals.push_back(LanguageIs(EnglishLanguage) ? "UNSPECIFIED FORMULA ERROR" : "USPESIFISERT FORMELFEIL");
   }
   bool numbersValid = true;
   for (std::size_t field = FirstNumberField; field < fields.size(); ++field) {

@@ -12,8 +12,6 @@ namespace {
 
 constexpr char FieldLineBreak = '\a';
 
-bool English() { return LanguageCode == EnglishLanguage; }
-
 // A line written into a table holds no line end and no NUL, which would split or cut it when it is
 // read back: each line end becomes a blank, a NUL is dropped.
 std::string OneLine(std::string text, std::size_t limit) {
@@ -110,29 +108,33 @@ platform::FileReadStatus ListRecordKeys(const TableEditorConfig& config,
 std::string EditorMessageText(const TableEditorConfig& config, EditorMessage message) {
   switch (message) {
     case EditorMessage::MissingHighlight:
-      if (!English()) return "LISTETILF\xD8RINGSFEIL\n\nEtt listeelement m\xE5 v\xE6re merket\nved listetilf\xF8yning!";
+      if (!LanguageIs(EnglishLanguage))
+        return "LISTETILF\xD8RINGSFEIL\n\nEtt listeelement m\xE5 v\xE6re merket\nved listetilf\xF8yning!";
       return std::string("MISSING HIGHLIGHT\n\nOne of the list box elements must be\nhighlighted ") +
              (config.highlightBeforeOptions ? "before using add/delete options!" : "during add/delete!");
     case EditorMessage::DuplicationWarning:
-      if (!English())
+      if (!LanguageIs(EnglishLanguage))
         return std::string("DUPLIKASJONSADVARSEL\n\nFors\xF8k p\xE5 \xE5 tilf\xF8re listen ") +
                config.duplicateNounNorwegian + "\nsom fra f\xF8r befinner seg i listen!\n\n";
       return std::string("DUPLICATION WARNING\n\nIllegal attempt to duplicate existing\nlist box ") +
              config.duplicateNounEnglish + "!\n\n";
     case EditorMessage::IllegalNumber:
-      if (!English()) return "TALLFEIL\n\nTAVRIN har registrert ugyldige tall\neller feilaktig bruk av tallfelt!";
+      if (!LanguageIs(EnglishLanguage))
+        return "TALLFEIL\n\nTAVRIN har registrert ugyldige tall\neller feilaktig bruk av tallfelt!";
       return "ILLEGAL NUMBER\n\nIllegal number or erroneous\nuse of number field!";
     case EditorMessage::RewriteFailed:
-      if (!English()) return "FILFEIL\n\nTabellen kunne ikke skrives\nog er uendret!";
+      if (!LanguageIs(EnglishLanguage)) return "FILFEIL\n\nTabellen kunne ikke skrives\nog er uendret!";
       return "FILE ERROR\n\nThe table could not be written\nand is unchanged!";
     case EditorMessage::ListFull:
-      if (!English()) return "LISTEN ER FULL\n\nTabellen har flere elementer enn\nlisten kan vise!";
+      if (!LanguageIs(EnglishLanguage)) return "LISTEN ER FULL\n\nTabellen har flere elementer enn\nlisten kan vise!";
       return "LIST FULL\n\nThe table holds more entries than\nthe list can show!";
     case EditorMessage::ReadFailed:
-      if (!English()) return "FILFEIL\n\nTabellen " + FileNameOf(config.fileName) + "\nkunne ikke leses!";
+      if (!LanguageIs(EnglishLanguage))
+        return "FILFEIL\n\nTabellen " + FileNameOf(config.fileName) + "\nkunne ikke leses!";
       return "FILE ERROR\n\nThe table " + FileNameOf(config.fileName) + "\ncould not be read!";
     case EditorMessage::ChangedElsewhere:
-      if (!English()) return "TABELLEN ER ENDRET\n\nTabellen er endret et annet sted og\ner lest p\xE5 nytt. Ingenting ble endret!";
+      if (!LanguageIs(EnglishLanguage))
+        return "TABELLEN ER ENDRET\n\nTabellen er endret et annet sted og\ner lest p\xE5 nytt. Ingenting ble endret!";
       return "TABLE CHANGED\n\nThe table was changed elsewhere and\nhas been read again. Nothing was changed!";
   }
   return {};
@@ -142,7 +144,7 @@ std::string DamagedRecordsMessage(std::string_view fileName, const std::vector<s
   const std::string file = FileNameOf(fileName);
   std::string named;
   for (const std::string& key : keys) named += (named.empty() ? "" : ", ") + key;
-  if (!English())
+  if (!LanguageIs(EnglishLanguage))
     return "SKADET TABELL\n\nEn verdi i " + file + " er ikke et tall\nog regnes som manglende for:\n" + named;
   return "DAMAGED TABLE\n\nA value in " + file + " is no number\nand counts as missing for:\n" + named;
 }

@@ -18,6 +18,10 @@ inline constexpr int DefaultBalMid = 10;
 inline constexpr float DefaultSkDev = 1.1f;
 
 extern int LanguageCode;
+// Whether the texts are to be in the language of `code` (EnglishLanguage, NorwegianLanguage). A code
+// that is neither answers no to both, so a place that asks for English shows Norwegian and one that
+// asks for Norwegian shows English.
+inline bool LanguageIs(int code) { return LanguageCode == code; }
 extern std::uint8_t MmMod;
 extern std::uint8_t MmStr;
 extern std::uint8_t SkMulti;

@@ -4,8 +4,6 @@
 
 namespace {
 
-bool English() { return LanguageCode == EnglishLanguage; }
-
 struct WordPair {
   const char* norwegian;
   const char* english;
@@ -22,13 +20,13 @@ constexpr WordPair CrystalStructures[] = {
     {"Monoklin", "Monoclinic"},
 };
 
-std::string InLanguage(const WordPair& words) { return English() ? words.english : words.norwegian; }
+std::string InLanguage(const WordPair& words) { return LanguageIs(EnglishLanguage) ? words.english : words.norwegian; }
 
 }  // namespace
 
 std::string ElementDisplayName(int Z) {
   std::string english;
-  if (English() && GetEnglishElementName(english, Z) != 0 && !english.empty()) return english;
+  if (LanguageIs(EnglishLanguage) && GetEnglishElementName(english, Z) != 0 && !english.empty()) return english;
   return ElementByNumber(Z).name;
 }
 
