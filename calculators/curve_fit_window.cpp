@@ -51,13 +51,13 @@ constexpr UINT ShowDataMessageMessage = WM_USER + 1;
 
 // What the window keeps between openings.
 struct CurveWindowState {
-  CurveRanges axisRanges;   // CurveAxisRanges: the ranges the next fit is given
-  CurveRanges shownRanges;  // CurveShownRanges: as last shown in the range fields
+  CurveRanges axisRanges;   // the ranges the next fit is given
+  CurveRanges shownRanges;  // as last shown in the range fields
   std::string title;
   std::string xAxisText;
   std::string yAxisText;
   int paintReason = FullRepaint;
-  bool keepRanges = false;  // CurveFitKeepRanges
+  bool keepRanges = false;  // the next fit starts from axisRanges, not from the points' extent
   int leftmostYLabelX = PlotFrameLeft;
 };
 CurveWindowState State;

@@ -18,7 +18,11 @@ inline constexpr int PlainElementRow = 10;  // atoms written without a mass numb
 using FormulaCounts = std::array<std::array<float, ElementCount>, IsotopeRowCount + 1>;
 using IsotopeUsedFlags = std::array<std::uint8_t, ElementCount>;
 
-// FormulaResultKind: what dcalk's result and amount mean.
+// The atoms of element Z in one row of the counts: those written without a mass number, or those
+// of one isotope index.
+inline float AtomsOf(const FormulaCounts& counts, int Z, int row = PlainElementRow) { return counts[row][Z - 1]; }
+
+// The kinds of a dcalk call's result: what its result and amount mean.
 inline constexpr int PlainFormula = 0;
 inline constexpr int GramAmount = 1;
 inline constexpr int CommaForm = 2;

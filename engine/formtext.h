@@ -71,7 +71,7 @@ extern std::string ErrorText;
 // take one. ErrorText is emptied first in every case.
 void FormatErrorText(ErrorCode code, std::string_view detail);
 
-// The one-line result of a successful dcalk call, by its FormulaResultKind.
+// The one-line result of a successful dcalk call, by its kind (PlainFormula, GramAmount, ...).
 void FormatFormulaResult(int kind, std::string& text, float amount, float result);
 
 // The composition table (empirical 0: one line per element and isotope with

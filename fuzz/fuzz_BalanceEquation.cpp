@@ -45,8 +45,8 @@ bool ReadSpecies(const std::string& text, SpeciesSums& sums) {
   if (dcalk(counts, isotopeFlags, 2, formula, 1, 2, kind, electrons, amount) <= 0.0f) return false;
   double atomElectrons = 0.0;
   for (int Z = 1; Z <= ElementCount; ++Z) {
-    double atoms = counts[PlainElementRow][Z - 1];
-    for (int row = 0; row < IsotopeRowCount; ++row) atoms += counts[row][Z - 1];
+    double atoms = AtomsOf(counts, Z);
+    for (int row = 0; row < IsotopeRowCount; ++row) atoms += AtomsOf(counts, Z, row);
     if (atoms != 0.0) sums.atoms[Z] = atoms;
     atomElectrons += Z * std::fabs(atoms);
   }

@@ -46,19 +46,19 @@ void FormatCompositionReport(const FormulaCounts& counts, int empirical, std::st
   report.clear();
   float total = 0.0f;
   for (int index = 0; index < ElementCount; ++index) {
-    total += ElementByNumber(index + 1).atomicMass * counts[PlainElementRow][index];
+    total += ElementByNumber(index + 1).atomicMass * AtomsOf(counts, index + 1);
     if (!isotopeFlags[index]) continue;
     for (int isotope = 0; isotope < MaxIsotopes; ++isotope)
-      total += IsotopesByNumber(index + 1).mass[isotope] * counts[isotope][index];
+      total += IsotopesByNumber(index + 1).mass[isotope] * AtomsOf(counts, index + 1, isotope);
   }
   for (int index = 0; index < ElementCount; ++index) {
     const char* symbol = ElementByNumber(index + 1).symbol;
-    if (counts[PlainElementRow][index] != 0.0f)
-      AppendPart({symbol, counts[PlainElementRow][index], ElementByNumber(index + 1).atomicMass}, total, empirical,
+    if (AtomsOf(counts, index + 1) != 0.0f)
+      AppendPart({symbol, AtomsOf(counts, index + 1), ElementByNumber(index + 1).atomicMass}, total, empirical,
                  report);
     if (!isotopeFlags[index]) continue;
     for (int isotope = 0; isotope < MaxIsotopes; ++isotope) {
-      const float count = counts[isotope][index];
+      const float count = AtomsOf(counts, index + 1, isotope);
       if (count == 0.0f) continue;
       const float mass = IsotopesByNumber(index + 1).mass[isotope];
       const std::string label = std::string(symbol) + "[" + std::to_string(IsotopeMassNumber(mass)) + "]";

@@ -36,8 +36,8 @@ float QuietMass(std::string text, FormulaCounts& counts, IsotopeUsedFlags& flags
 }
 
 float CountOf(const FormulaCounts& counts, const IsotopeUsedFlags& flags, const TokenKey& key) {
-  if (key.isotope < 0) return counts[PlainElementRow][key.element - 1];
-  return flags[key.element - 1] ? counts[key.isotope][key.element - 1] : 0.0f;
+  if (key.isotope < 0) return AtomsOf(counts, key.element);
+  return flags[key.element - 1] ? AtomsOf(counts, key.element, key.isotope) : 0.0f;
 }
 
 std::string SymbolText(const TokenKey& key) {
