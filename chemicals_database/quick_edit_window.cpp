@@ -32,6 +32,10 @@ std::string ReadFailedMessage(const char* file) {
   return std::string("FILLESEFEIL\n\nListen kunne ikke leses fra\n") + file + "!";
 }
 
+std::string NotStoredMessage(const char* file) {
+  return std::string("FILLESEFEIL\n\nListen kunne ikke leses fra\n") + file + ",\nog ingenting ble lagret!";
+}
+
 constexpr const char* ChangedElsewhereMessage =
     "LISTEN ER ENDRET\n\nListen er endret et annet sted og\ner lest p\xE5 nytt. Ingenting ble endret!";
 
@@ -43,7 +47,9 @@ PhraseSave SavePhrases(const char* file, const std::vector<std::string>& shown,
                        const std::vector<std::string>& phrases) {
   const platform::RewriteLock lock(file);
   const platform::FileLines current = platform::ReadFileLines(file);
-  if (current.status == platform::FileReadStatus::Unreadable) return PhraseSave::Unreadable;
+  // A list that showed phrases whose file is not found now met a folder that cannot be read.
+  const bool lost = current.status == platform::FileReadStatus::Missing && !shown.empty();
+  if (current.status == platform::FileReadStatus::Unreadable || lost) return PhraseSave::Unreadable;
   if (!lock.Held()) return PhraseSave::WriteFailed;
   if (current.lines != shown) return PhraseSave::ChangedElsewhere;
   return platform::WriteFileLines(file, phrases) ? PhraseSave::Written : PhraseSave::WriteFailed;
@@ -113,13 +119,16 @@ void Cwm_PLAKATDlg::LoadPhraseList() {
   });
   const PhraseCategory& category = checked != categories.end() ? *checked : categories.front();
   QuickEditCategory = category.number;
-  SendDlgItemMessage(PhraseListId, LB_RESETCONTENT, 0, 0);
   const platform::FileLines file = platform::ReadFileLines(category.file);
-  for (const std::string& phrase : file.lines) {
-    SendDlgItemMessage(PhraseListId, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(phrase.c_str()));
-  }
-  FitPhraseListExtent(*this, file.lines);
+  ShowPhrases(file.lines);
   if (file.status == platform::FileReadStatus::Unreadable) ShowMessage(ReadFailedMessage(category.file));
+}
+
+void Cwm_PLAKATDlg::ShowPhrases(const std::vector<std::string>& phrases) {
+  SendDlgItemMessage(PhraseListId, LB_RESETCONTENT, 0, 0);
+  for (const std::string& phrase : phrases)
+    SendDlgItemMessage(PhraseListId, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(phrase.c_str()));
+  FitPhraseListExtent(*this, phrases);
 }
 
 std::vector<std::string> Cwm_PLAKATDlg::Phrases() {
@@ -206,8 +215,11 @@ void Cwm_PLAKATDlg::SavePhraseList(const std::vector<std::string>& shown) {
   switch (SavePhrases(category.file, shown, phrases)) {
     case PhraseSave::Written:
       return;
-    case PhraseSave::Unreadable:  // reading the list again says so
-      break;
+    case PhraseSave::Unreadable:
+      // The list shows again what it showed before, which the file still holds.
+      ShowMessage(NotStoredMessage(category.file));
+      ShowPhrases(shown);
+      return;
     case PhraseSave::ChangedElsewhere:
       ShowMessage(ChangedElsewhereMessage);
       break;

@@ -42,6 +42,8 @@ class Cwm_PLAKATDlg : public Cwm_PLAKATBaseDlg {
   // showed before the edit; otherwise says why and shows the file as it is.
   void SavePhraseList(const std::vector<std::string>& shown);
   std::vector<std::string> Phrases();
+  // Fills the list with the phrases, as wide as the widest.
+  void ShowPhrases(const std::vector<std::string>& phrases);
   std::vector<int> SelectedPhrases();
   void ShowMessage(const std::string& text);
 };
