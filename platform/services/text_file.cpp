@@ -147,7 +147,19 @@ std::string ProgramTextOfPart(std::string&& bytes, bool fromUtf8) {
     if (auto converted = ProgramTextFromUtf8(marked ? std::string_view(text).substr(Utf8ByteOrderMark.size()) : text))
       text = std::move(*converted);
   }
-  std::erase(text, '\0');
+  // A CR and an LF that NUL bytes kept apart end two lines, and stay two: the CR becomes an LF.
+  std::size_t kept = 0;
+  bool droppedAfterCr = false;
+  for (const char c : text) {
+    if (c == '\0') {
+      droppedAfterCr = droppedAfterCr || (kept > 0 && text[kept - 1] == '\r');
+      continue;
+    }
+    if (c == '\n' && droppedAfterCr) text[kept - 1] = '\n';
+    droppedAfterCr = false;
+    text[kept++] = c;
+  }
+  text.resize(kept);
   return text;
 }
 

@@ -41,9 +41,9 @@ std::string ProgramText(std::string&& bytes, std::size_t* firstLostLine = nullpt
 // program shows the user a message; each file is told of once a run.
 using LostCharactersReporter = std::function<void(std::string_view programPath, std::size_t line)>;
 void SetLostCharactersReporter(LostCharactersReporter reporter);
-// The NUL and byte-order-mark rule of ProgramText for a part of a file whose character set was
-// judged on the whole file: converted from UTF-8 only when fromUtf8 (and when every character is
-// in Windows-1252), NUL bytes dropped.
+// The NUL and byte-order-mark rule of ProgramText for a part of a file whose character set and
+// lines were found on the whole file: converted from UTF-8 only when fromUtf8 (and when every
+// character is in Windows-1252), NUL bytes dropped without joining the line ends around them.
 std::string ProgramTextOfPart(std::string&& bytes, bool fromUtf8);
 // UTF-8 bytes in the program's character set, byte for byte the inverse of writing it as UTF-8;
 // empty when they are not valid UTF-8 or hold a character outside Windows-1252.

@@ -160,6 +160,19 @@ TEST(ProgramText, Utf8WithLettersBeyondAsciiBecomesWindows1252AndEveryOtherFileS
     EXPECT_EQ(platform::ProgramText(bytes), text) << testing::PrintToString(bytes);
 }
 
+// A part of a file whose lines were found on its bytes keeps those lines when its NUL bytes go.
+TEST(ProgramTextOfPart, DropsNulBytesWithoutJoiningLines) {
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {std::string("SVOVEL\0SYRE\n", 12), "SVOVELSYRE\n"},
+      {std::string("A\r\0\nB", 5), "A\n\nB"},
+      {std::string("A\r\0\0x\r\n", 8), "A\rx\r\n"},
+      {std::string("\0\\\n", 3), "\\\n"},
+  };
+  for (const auto& [bytes, text] : cases)
+    EXPECT_EQ(platform::SplitLines(platform::ProgramTextOfPart(std::string(bytes), false)), platform::SplitLines(text));
+  EXPECT_EQ(platform::ProgramTextOfPart(std::string("S\xC3\xB8\0L", 5), true), "S\xF8L");
+}
+
 TEST_F(TextFileReading, ReadsEveryLineEndAndCharacterSetAlike) {
   Write("table.dat", "\\\r" + std::string(400, 'x') + "\r\nS\xC3\xB8lv\nlast");
   auto read = platform::ReadFileLines("TABLE.dat");
