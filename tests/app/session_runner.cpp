@@ -24,6 +24,12 @@ std::vector<std::string> SessionResult::LinesStartingWith(const std::string& sta
   return found;
 }
 
+std::vector<std::string> SessionResult::ValuesAfter(const std::string& start) const {
+  std::vector<std::string> values;
+  for (const std::string& line : LinesStartingWith(start)) values.push_back(line.substr(start.size()));
+  return values;
+}
+
 int SessionResult::Count(const std::string& line) const {
   return static_cast<int>(std::count(lines.begin(), lines.end(), line));
 }

@@ -10,6 +10,8 @@ struct SessionResult {
   // The printed lines that start with the text.
   std::vector<std::string> LinesStartingWith(const std::string& start) const;
   int Count(const std::string& line) const;
+  // What follows the start in each printed line that begins with it, in order.
+  std::vector<std::string> ValuesAfter(const std::string& start) const;
 };
 
 // The script is written beside the working folder, not into it, so that the folder holds only

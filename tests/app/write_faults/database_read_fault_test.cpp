@@ -18,7 +18,7 @@
 #include "tests/app/session_runner.h"
 #include "tests/app/settings_fixture.h"
 #include "tests/support/script_steps.h"
-#include "tests/support/write_fault_shim.h"
+#include "tests/app/write_faults/read_fault_environment.h"
 
 namespace {
 
@@ -60,10 +60,7 @@ class DatabaseReadFault : public ::testing::Test {
   SessionResult Run(const std::string& script) {
     const SessionResult result =
         RunSession(folder.Path(), script, "session",
-                   {std::string("LD_PRELOAD=") + WRITE_FAULT_SHIM,
-                    std::string(FaultFolderVariable) + "=" + fs::canonical(folder.Path()).string(),
-                    std::string(ReadFaultFromVariable) + "=" + Marker("from"),
-                    std::string(ReadFaultUntilVariable) + "=" + Marker("until")});
+                   ReadFaultEnvironment(folder.Path(), Marker("from"), Marker("until")));
     fs::remove(Marker("from"));
     fs::remove(Marker("until"));
     EXPECT_EQ(result.exitCode, 0);
@@ -82,10 +79,7 @@ class DatabaseReadFault : public ::testing::Test {
   }
 
   static std::vector<std::string> Values(const SessionResult& result, int id) {
-    std::vector<std::string> values;
-    const std::string prefix = TextLine(id, "");
-    for (const std::string& line : result.LinesStartingWith(prefix)) values.push_back(line.substr(prefix.size()));
-    return values;
+    return result.ValuesAfter(TextLine(id, ""));
   }
 
   static int Messages(const SessionResult& result, const std::string& headline) {

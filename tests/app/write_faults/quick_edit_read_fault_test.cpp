@@ -16,7 +16,7 @@
 #include "tests/app/session_runner.h"
 #include "tests/app/settings_fixture.h"
 #include "tests/support/script_steps.h"
-#include "tests/support/write_fault_shim.h"
+#include "tests/app/write_faults/read_fault_environment.h"
 
 namespace {
 
@@ -47,9 +47,7 @@ TEST(QuickEditReadFault, APhraseAddedWhileTheFileCannotBeReadIsSaidNotStored) {
           Click(InsertAfterId) + "signal " + until + "\n" + Items(PhraseListId) + "key Escape\n" +
           Click(SheetCloseId) + Click(DatabaseCloseId),
       "session",
-      {std::string("LD_PRELOAD=") + WRITE_FAULT_SHIM,
-       std::string(FaultFolderVariable) + "=" + fs::canonical(folder.Path()).string(),
-       std::string(ReadFaultFromVariable) + "=" + from, std::string(ReadFaultUntilVariable) + "=" + until});
+      ReadFaultEnvironment(folder.Path(), from, until));
   fs::remove(from);
   fs::remove(until);
   EXPECT_EQ(result.exitCode, 0);

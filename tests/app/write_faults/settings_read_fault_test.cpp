@@ -11,7 +11,7 @@
 
 #include "tests/app/session_runner.h"
 #include "tests/app/settings_fixture.h"
-#include "tests/support/write_fault_shim.h"
+#include "tests/app/write_faults/read_fault_environment.h"
 
 namespace {
 
@@ -26,9 +26,7 @@ TEST(SettingsReadFault, ASettingsFileNotReadAtStartIsNeverSavedOver) {
   std::ofstream(from) << "";
   const SessionResult result =
       RunSession(folder.Path(), "signal " + until + "\nmenu 4000\nwindow\nclick 10101\nkey Escape\n", "session",
-                 {std::string("LD_PRELOAD=") + WRITE_FAULT_SHIM,
-                  std::string(FaultFolderVariable) + "=" + fs::canonical(folder.Path()).string(),
-                  std::string(ReadFaultFromVariable) + "=" + from, std::string(ReadFaultUntilVariable) + "=" + until});
+                 ReadFaultEnvironment(folder.Path(), from, until));
   fs::remove(from);
   fs::remove(until);
   EXPECT_EQ(result.exitCode, 0);
