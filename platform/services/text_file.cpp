@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <set>
 #include <utility>
 
@@ -141,26 +142,24 @@ std::string ProgramText(std::string&& bytes, std::size_t* firstLostLine) {
 }
 
 std::string ProgramTextOfPart(std::string&& bytes, bool fromUtf8) {
-  std::string text = std::move(bytes);
   if (fromUtf8) {
+    const std::string_view text = bytes;
     const bool marked = text.starts_with(Utf8ByteOrderMark);
-    if (auto converted = ProgramTextFromUtf8(marked ? std::string_view(text).substr(Utf8ByteOrderMark.size()) : text))
-      text = std::move(*converted);
+    if (auto converted = ProgramTextFromUtf8(marked ? text.substr(Utf8ByteOrderMark.size()) : text))
+      bytes = std::move(*converted);
   }
-  // A CR and an LF that NUL bytes kept apart end two lines, and stay two: the CR becomes an LF.
-  std::size_t kept = 0;
-  bool droppedAfterCr = false;
-  for (const char c : text) {
-    if (c == '\0') {
-      droppedAfterCr = droppedAfterCr || (kept > 0 && text[kept - 1] == '\r');
-      continue;
-    }
-    if (c == '\n' && droppedAfterCr) text[kept - 1] = '\n';
-    droppedAfterCr = false;
-    text[kept++] = c;
-  }
-  text.resize(kept);
-  return text;
+  const std::string_view text = bytes;
+  if (text.find('\0') == std::string_view::npos) return std::move(bytes);
+  // The lines as the bytes end them (a CR and an LF with NUL bytes between them end two lines),
+  // each without its NUL bytes and ended by an LF.
+  std::string kept;
+  kept.reserve(text.size());
+  VisitLines(text, std::string_view::npos, [&](std::string_view line) {
+    std::copy_if(line.begin(), line.end(), std::back_inserter(kept), [](char c) { return c != '\0'; });
+    kept += '\n';
+  });
+  if (!text.ends_with('\n') && !text.ends_with('\r')) kept.pop_back();
+  return kept;
 }
 
 namespace {
