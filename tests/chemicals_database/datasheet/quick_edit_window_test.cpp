@@ -180,7 +180,9 @@ TEST_F(QuickEditorTest, APhraseFileIsWrittenOnlyOverWhatTheListShowed) {
   ASSERT_TRUE(driver.Click(InsertAfterId));
   ASSERT_TRUE(driver.Click(RemovePhrasesId));
   const std::string unread = "FILLESEFEIL\n\nListen kunne ikke leses fra\nDATS\\datfiles\\fastedit\\destruer.dat!";
-  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{changed, unread, unread}));
+  const std::string notStored =
+      "FILLESEFEIL\n\nListen kunne ikke leses fra\nDATS\\datfiles\\fastedit\\destruer.dat,\nog ingenting ble lagret!";
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{changed, unread, notStored}));
   EXPECT_TRUE(fs::is_directory(FastEditPath("destruer.dat") / "inside"));
 }
 
