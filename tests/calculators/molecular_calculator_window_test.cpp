@@ -228,6 +228,28 @@ TEST_F(CalculatorTest, CaptionAndTextsAreEnglishOnlyWithLanguageCode44) {
 }
 
 // Pictures of the calculator with a result, in both languages, for a look at the layout.
+// The edit fields' menu is the layer's, and speaks the language of the window it opens in.
+TEST_F(CalculatorTest, TheFormulasEditMenuSpeaksTheWindowsLanguage) {
+  for (const auto& [language, selectAll] :
+       std::vector<std::pair<int, std::string>>{{English, "Select &All"}, {Norwegian, "&Merk alt"}}) {
+    LanguageCode = language;
+    std::vector<std::string> items;
+    InCalculator({
+        [&] { SetWindowText(driver.FindControl(MoleculeFormulaId), "H2SO4"); },
+        [&] { driver.RightClick(MoleculeFormulaId); },
+        [&] {
+          for (const TestDriver::PopupItem& item : driver.PopupMenuItems().value_or(std::vector<TestDriver::PopupItem>{}))
+            items.push_back(item.text);
+          EXPECT_TRUE(driver.ChoosePopupMenuItem(selectAll)) << driver.LastError();
+        },
+        [&] { driver.Key("Ctrl+C"); },
+    });
+    ASSERT_EQ(items.size(), 6u) << language;
+    EXPECT_EQ(items.back(), selectAll);
+    EXPECT_EQ(driver.Backend().GetSharedText(SharedText::Clipboard), "H2SO4") << "Select All and Ctrl+C copied it";
+  }
+}
+
 TEST_F(CalculatorTest, SnapshotsWithResults) {
   WriteTable("enmolclc.dat", NamesTable({{"Sulfuric acid", "H2SO4"}, {"Water", "H2O"}}));
   WriteTable("nomolclc.dat", NamesTable({{"Svovelsyre", "H2SO4"}, {"Vann", "H2O"}}));
