@@ -2,12 +2,18 @@
 
 #include <SDL_syswm.h>
 
+#include <cstddef>
+#include <memory>
+
 #include <algorithm>
 #include <optional>
 
+#include "platform/backend/x11_window_hints.h"
 #include "platform/gdi/charset.h"
 #include "platform/gdi/display_scale.h"
+#include "platform/win/resources.h"
 #include "platform/win/window_api.h"
+#include "platform/win/window_system.h"
 
 namespace {
 
@@ -65,6 +71,43 @@ bool ChangedColumns(const COLORREF* now, const Uint32* shown, int width, const P
   return true;
 }
 
+struct SurfaceRelease {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+
+// The desktop shows the program's icon for the window: the icon's pixels, its transparent ones clear.
+void SetIcon(SDL_Window* native, HICON icon) {
+  const IconImage* image = IconPixels(icon);
+  if (image == nullptr) return;
+  const Surface& pixels = image->pixels;
+  std::unique_ptr<SDL_Surface, SurfaceRelease> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, pixels.Width(), pixels.Height(), 32, SDL_PIXELFORMAT_RGBA32));
+  if (!surface) return;
+  for (int y = 0; y < pixels.Height(); ++y) {
+    auto* row = reinterpret_cast<Uint8*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch;
+    for (int x = 0; x < pixels.Width(); ++x) {
+      const COLORREF colour = pixels.Pixel(x, y);
+      const std::size_t index = static_cast<std::size_t>(y) * pixels.Width() + x;
+      const bool clear = index < image->transparent.size() && image->transparent[index];
+      Uint8* out = row + 4 * x;
+      out[0] = GetRValue(colour);
+      out[1] = GetGValue(colour);
+      out[2] = GetBValue(colour);
+      out[3] = clear ? 0 : 255;
+    }
+  }
+  SDL_SetWindowIcon(native, surface.get());
+}
+
+// Before the window is first shown, the window manager hears what kind of window it is.
+void TellWindowManager(SDL_Window* native, const NativeLook& look) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (SDL_GetWindowWMInfo(native, &info) != SDL_TRUE || info.subsystem != SDL_SYSWM_X11) return;
+  SetX11WindowHints(info.info.x11.display, info.info.x11.window,
+                    X11WindowHints{look.dialog, look.modal, look.placedByDefault && !look.dialog});
+}
+
 }  // namespace
 
 int ToDevice(int layer) { return layer * DisplayScale(); }
@@ -92,6 +135,13 @@ NativeLook LookOf(HWND window) {
   look.minimized = (style & WS_MINIMIZE) != 0;
   look.resizable = (style & WS_THICKFRAME) != 0 && (style & WS_DISABLED) == 0;
   look.popup = !captioned && (style & WS_POPUP) != 0;
+  const HWND owner = GetWindow(window, GW_OWNER);
+  look.dialog = captioned && owner != nullptr;
+  look.modal = look.dialog && IsWindowEnabled(owner) == FALSE;
+  const WindowRecord* record = FindWindowRecord(window);
+  look.placedByDefault = record != nullptr && record->placedByDefault;
+  for (HWND holder = window; holder != nullptr && look.icon == nullptr; holder = GetWindow(holder, GW_OWNER))
+    look.icon = HandleFromNumber<HICON>(GetClassLong(holder, GCL_HICON));
   return look;
 }
 
@@ -108,6 +158,8 @@ std::unique_ptr<NativeWindow> NativeWindow::Create(HWND window, const NativeLook
   SDL_Window* native = SDL_CreateWindow(look.title.c_str(), place.x, place.y, size.x, size.y, flags);
   if (native == nullptr) return nullptr;
   if (owner != nullptr) SDL_SetWindowModalFor(native, owner);
+  SetIcon(native, look.icon);
+  if (!look.popup) TellWindowManager(native, look);
   auto made = std::make_unique<NativeWindow>(window, native, look);
   made->Apply(look);
   return made;

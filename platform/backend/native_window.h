@@ -22,6 +22,10 @@ struct NativeLook {
   bool minimized = false;
   bool resizable = false;
   bool popup = false;
+  bool dialog = false;           // a captioned window with an owner
+  bool modal = false;            // a dialog whose owner takes no input while it is up
+  bool placedByDefault = false;  // made without a place of its own: the window manager places it
+  HICON icon = nullptr;          // its class's icon, or that of the first owner with one
 };
 NativeLook LookOf(HWND window);
 

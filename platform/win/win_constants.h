@@ -233,6 +233,7 @@ constexpr int GWL_EXSTYLE = -20;
 constexpr int GWL_STYLE = -16;
 constexpr int GWL_ID = -12;
 constexpr int GCL_HBRBACKGROUND = -10;
+constexpr int GCL_HICON = -14;
 
 // RedrawWindow.
 constexpr UINT RDW_INVALIDATE = 0x0001;

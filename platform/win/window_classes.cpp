@@ -57,6 +57,7 @@ DWORD GetClassLong(HWND window, int index) {
   const WindowRecord* record = FindWindowRecord(window);
   if (record == nullptr) return 0;
   if (index == GCL_HBRBACKGROUND) return static_cast<DWORD>(NumberFromHandle(record->windowClass->background));
+  if (index == GCL_HICON) return static_cast<DWORD>(NumberFromHandle(record->windowClass->icon));
   return 0;
 }
 

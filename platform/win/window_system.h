@@ -38,6 +38,7 @@ struct WindowRecord {
   UINT id = 0;
   std::string text;
   RECT rect{};                 // parent client coordinates; screen for top-level windows
+  bool placedByDefault = false;  // a top-level window made at CW_USEDEFAULT: the desktop may place it
   HWND parent = nullptr;       // child windows
   HWND owner = nullptr;        // top-level windows
   std::vector<HWND> children;  // front first

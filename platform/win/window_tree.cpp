@@ -91,6 +91,7 @@ HWND CreateWindowWith(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD 
     record->owner = parent == nullptr ? nullptr : GetTopLevel(parent);
     record->menu = menuOrId;
     record->rect = DefaultPlacement(x, y, width, height);
+    record->placedByDefault = x == CW_USEDEFAULT;
   }
   WindowRecord& created = *record;
   system.windows.emplace(NumberFromHandle(handle), std::move(record));

@@ -5,7 +5,9 @@
 // for a look at the launcher.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
+#include <sstream>
 #include <memory>
 
 #include "tests/app/app_fixture.h"
@@ -152,6 +154,61 @@ TEST_F(LauncherOnTheDesktopTest, TheDesktopShowsTheLauncherAsTheProgramDrawsIt) 
     screen_->AskToClose(window);
     EXPECT_EQ(program.Wait(), 0);
   }
+}
+
+// Under a window manager: the main window carries the program's icon, a tool window opened from it is
+// typed as a dialog, and a second instance of the program is placed by the manager instead of
+// exactly over the first.
+TEST_F(LauncherOnTheDesktopTest, UnderAWindowManagerTheWindowsCarryTheIconAndASecondInstanceStandsApart) {
+  if (OnPath("openbox").empty()) GTEST_SKIP() << "openbox is needed (scripts/install-deps installs it)";
+  Child manager({"openbox", "--sm-disable"}, 1);
+  ASSERT_TRUE(manager.Started());
+  const auto deadline = std::chrono::steady_clock::now() + 20s;
+  while (screen_->Property(screen_->Root(), "_NET_SUPPORTING_WM_CHECK").empty() &&
+         std::chrono::steady_clock::now() < deadline)
+    usleep(100000);
+  ASSERT_FALSE(screen_->Property(screen_->Root(), "_NET_SUPPORTING_WM_CHECK").empty()) << "openbox did not start";
+  ASSERT_TRUE(Start("47", "0"));
+  Stop();
+  Child first({TAVRIN_PROGRAM}, 1);
+  ASSERT_TRUE(first.Started());
+  std::vector<unsigned long> windows;
+  const auto waitFor = [&](std::size_t count) {
+    const auto until = std::chrono::steady_clock::now() + 20s;
+    do {
+      windows.clear();
+      const std::optional<std::string> found =
+          RunToEnd({"timeout", "20", "xdotool", "search", "--sync", "--onlyvisible", "--name", "^TAVRIN$"});
+      std::istringstream lines(found.value_or(""));
+      for (unsigned long window = 0; lines >> window;) windows.push_back(window);
+      if (windows.size() < count) usleep(100000);
+    } while (windows.size() < count && std::chrono::steady_clock::now() < until);
+    return windows.size() >= count;
+  };
+  ASSERT_TRUE(waitFor(1)) << "no main window on the desktop";
+  const unsigned long firstWindow = windows.front();
+  usleep(500000);
+  const std::pair<int, int> firstPlace = screen_->Place(firstWindow);
+  const std::vector<unsigned long> icon = screen_->Property(firstWindow, "_NET_WM_ICON");
+  ASSERT_GE(icon.size(), 2u) << "the main window has no icon";
+  EXPECT_EQ(icon.size(), 2 + icon[0] * icon[1]) << "width, height and a pixel each";
+  EXPECT_GE(icon[0], 16u);
+  EXPECT_GT(std::count_if(icon.begin() + 2, icon.end(), [](unsigned long pixel) { return ((pixel >> 24) & 0xFF) == 0xFF; }),
+            0) << "some pixels of the icon are opaque";
+  EXPECT_NE(screen_->AtomNames(firstWindow, "_NET_WM_WINDOW_TYPE"),
+            std::vector<std::string>{"_NET_WM_WINDOW_TYPE_DIALOG"}) << "the main window is no dialog";
+
+  Child second({TAVRIN_PROGRAM}, 1);
+  ASSERT_TRUE(second.Started());
+  ASSERT_TRUE(waitFor(2)) << "the second instance shows no main window";
+  usleep(500000);
+  const unsigned long secondWindow = windows.front() == firstWindow ? windows.back() : windows.front();
+  EXPECT_NE(screen_->Place(secondWindow), firstPlace) << "the second instance covers the first exactly";
+  EXPECT_FALSE(screen_->Property(secondWindow, "_NET_WM_ICON").empty());
+  screen_->AskToClose(secondWindow);
+  EXPECT_EQ(second.Wait(), 0);
+  screen_->AskToClose(firstWindow);
+  EXPECT_EQ(first.Wait(), 0);
 }
 
 // Twice the plain scale, asked for by TAVRIN_SCALE, then by Xft.dpi in the X server's resources.

@@ -98,3 +98,42 @@ void XScreen::AskToClose(unsigned long window) const {
   XSendEvent(display_, window, False, NoEventMask, &event);
   XFlush(display_);
 }
+
+unsigned long XScreen::Root() const { return DefaultRootWindow(display_); }
+
+std::pair<int, int> XScreen::Place(unsigned long window) const {
+  int x = 0;
+  int y = 0;
+  Window child = 0;
+  XTranslateCoordinates(display_, window, DefaultRootWindow(display_), 0, 0, &x, &y, &child);
+  return {x, y};
+}
+
+std::vector<unsigned long> XScreen::Property(unsigned long window, const std::string& name) const {
+  Atom type = 0;
+  int format = 0;
+  unsigned long count = 0;
+  unsigned long after = 0;
+  unsigned char* data = nullptr;
+  std::vector<unsigned long> values;
+  if (XGetWindowProperty(display_, window, XInternAtom(display_, name.c_str(), False), 0, 1 << 20, False,
+                         AnyPropertyType, &type, &format, &count, &after, &data) == Success &&
+      data != nullptr && format == 32) {
+    const auto* longs = reinterpret_cast<const unsigned long*>(data);
+    values.assign(longs, longs + count);
+  }
+  if (data != nullptr) XFree(data);
+  return values;
+}
+
+std::vector<std::string> XScreen::AtomNames(unsigned long window, const std::string& property) const {
+  std::vector<std::string> names;
+  for (unsigned long atom : Property(window, property)) {
+    char* name = XGetAtomName(display_, atom);
+    if (name != nullptr) {
+      names.emplace_back(name);
+      XFree(name);
+    }
+  }
+  return names;
+}

@@ -3,6 +3,7 @@
 // names Xlib's would clash with.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 struct ShownPicture {
@@ -26,6 +27,14 @@ class XScreen {
   ShownPicture Shown(unsigned long window) const;
   // The close box, as a window manager reports it to the program.
   void AskToClose(unsigned long window) const;
+  // The root window of the screen.
+  unsigned long Root() const;
+  // Where the window's top left corner is on the screen.
+  std::pair<int, int> Place(unsigned long window) const;
+  // A 32-bit property of the window (CARDINAL or ATOM values), or nothing.
+  std::vector<unsigned long> Property(unsigned long window, const std::string& name) const;
+  // The names of the atoms in an ATOM property of the window.
+  std::vector<std::string> AtomNames(unsigned long window, const std::string& property) const;
 
  private:
   struct _XDisplay* display_ = nullptr;

@@ -143,6 +143,30 @@ class Sdl2BackendTest : public ::testing::TestWithParam<Run> {
 
   static bool Managed() { return GetParam().desktop == Desktop::WindowManager; }
 
+  // The names of the atoms in an ATOM property of the window.
+  std::vector<std::string> AtomNames(Window window, const char* property) const {
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    std::vector<std::string> names;
+    if (XGetWindowProperty(x_, window, XInternAtom(x_, property, False), 0, 64, False, XA_ATOM, &type, &format, &count,
+                           &after, &data) == Success &&
+        data != nullptr) {
+      const auto* atoms = reinterpret_cast<const Atom*>(data);
+      for (unsigned long index = 0; index < count; ++index) {
+        char* name = XGetAtomName(x_, atoms[index]);
+        if (name != nullptr) {
+          names.emplace_back(name);
+          XFree(name);
+        }
+      }
+    }
+    if (data != nullptr) XFree(data);
+    return names;
+  }
+
   Point Scaled(Point point) const { return Point{point.x * scale_, point.y * scale_}; }
 
   // Whether a window manager has announced itself on the root window, within a few seconds.
@@ -531,6 +555,9 @@ TEST_P(Sdl2BackendTest, AModalBoxKeepsClicksAndTheCloseBoxFromItsOwner) {
   Window owner = 0;
   ASSERT_TRUE(XGetTransientForHint(x_, std::stoul(*box), &owner));
   EXPECT_EQ(owner, window_) << "the box is kept above its owner";
+  EXPECT_EQ(AtomNames(std::stoul(*box), "_NET_WM_WINDOW_TYPE"), std::vector<std::string>{"_NET_WM_WINDOW_TYPE_DIALOG"});
+  const std::vector<std::string> state = AtomNames(std::stoul(*box), "_NET_WM_STATE");
+  EXPECT_NE(std::find(state.begin(), state.end(), "_NET_WM_STATE_MODAL"), state.end()) << "a modal box says so";
   Click(press_);
   AskToClose(window_);
   ASSERT_TRUE(RunToEnd({"xdotool", "key", "Return"}));
@@ -611,6 +638,9 @@ TEST_P(Sdl2BackendTest, AnOwnedWindowStaysAboveItsOwnerWhenTheOwnerIsClicked) {
   Window owner = 0;
   ASSERT_TRUE(XGetTransientForHint(x_, owned_, &owner));
   EXPECT_EQ(owner, window_);
+  EXPECT_EQ(AtomNames(owned_, "_NET_WM_WINDOW_TYPE"), std::vector<std::string>{"_NET_WM_WINDOW_TYPE_DIALOG"});
+  const std::vector<std::string> state = AtomNames(owned_, "_NET_WM_STATE");
+  EXPECT_EQ(std::find(state.begin(), state.end(), "_NET_WM_STATE_MODAL"), state.end()) << "an owned window is no modal one";
   Click(press_);
   LinesUpTo("command 100");
   // The demo has done what the click asked of the screen once it has taken the next input.
