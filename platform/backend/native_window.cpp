@@ -99,7 +99,7 @@ void SetIcon(SDL_Window* native, HICON icon) {
   SDL_SetWindowIcon(native, surface.get());
 }
 
-// Before the window is first shown, the window manager hears what kind of window it is.
+// The window manager hears what kind of window it is and how to place it.
 void TellWindowManager(SDL_Window* native, const NativeLook& look) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
@@ -159,7 +159,6 @@ std::unique_ptr<NativeWindow> NativeWindow::Create(HWND window, const NativeLook
   if (native == nullptr) return nullptr;
   if (owner != nullptr) SDL_SetWindowModalFor(native, owner);
   SetIcon(native, look.icon);
-  if (!look.popup) TellWindowManager(native, look);
   auto made = std::make_unique<NativeWindow>(window, native, look);
   made->Apply(look);
   return made;
@@ -209,7 +208,10 @@ void NativeWindow::Present(const Surface& pixels) {
   const std::optional<SDL_Rect> changed = PassPixels(pixels);
   if (mapPending_) {
     mapPending_ = false;
+    // Last before it is shown, since SDL rewrites the size hints whenever it sizes the window.
+    if (!applied_.popup) TellWindowManager(native_.get(), applied_);
     SDL_ShowWindow(native_.get());
+    shown_ = true;
   }
   if (changed) SDL_UpdateWindowSurfaceRects(native_.get(), &*changed, 1);
 }
@@ -273,6 +275,35 @@ bool NativeWindow::Covers(int x, int y) const {
   int height = 0;
   SDL_GetWindowSize(native_.get(), &width, &height);
   return x >= 0 && y >= 0 && x < width && y < height;
+}
+
+void NativeWindow::KeepOnScreen() {
+  constexpr int MostTries = 2;
+  if (!shown_ || applied_.popup || !applied_.visible || keepOnScreenTries_ >= MostTries) return;
+  SDL_Window* native = native_.get();
+  // Only a window manager's frame moves a window off the place the program asked for; SDL knows
+  // the frame once the manager has framed the window, and places the frame's corner.
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  if (SDL_GetWindowBordersSize(native, &top, &left, &bottom, &right) != 0 || top + left + bottom + right == 0) return;
+  SDL_Rect screen{};
+  if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(native)), &screen) != 0) return;
+  int x = 0;
+  int y = 0;
+  int width = 0;
+  int height = 0;
+  SDL_GetWindowPosition(native, &x, &y);
+  SDL_GetWindowSize(native, &width, &height);
+  const auto kept = [](int at, int length, int start, int extent) {
+    return length > extent ? at : std::clamp(at, start, start + extent - length);
+  };
+  const int keptX = kept(x, width + left + right, screen.x, screen.w);
+  const int keptY = kept(y, height + top + bottom, screen.y, screen.h);
+  if (keptX == x && keptY == y) return;
+  ++keepOnScreenTries_;
+  SDL_SetWindowPosition(native, keptX, keptY);
 }
 
 unsigned long NativeWindow::X11Window() const {

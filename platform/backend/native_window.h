@@ -65,6 +65,11 @@ class NativeWindow {
   bool Covers(int x, int y) const;
   // The X window SDL shows this one through; 0 where there is none.
   unsigned long X11Window() const;
+  // Once a window manager has framed the shown window: a window that fits the screen with the
+  // manager's frame is moved so that it lies wholly on it (a frame taller than the program's own
+  // caption pushes a window placed near the bottom past the screen's edge). Tried twice at most,
+  // so that a manager that places windows its own way is not fought.
+  void KeepOnScreen();
 
  private:
   struct Destroy {
@@ -82,6 +87,8 @@ class NativeWindow {
   int shownHeight_ = 0;
   bool forgotten_ = true;
   bool mapPending_ = false;
+  bool shown_ = false;
+  int keepOnScreenTries_ = 0;
   // The desktop framebuffer whose pages were all taken at once.
   const void* preparedPixels_ = nullptr;
 };

@@ -211,6 +211,73 @@ TEST_F(LauncherOnTheDesktopTest, UnderAWindowManagerTheWindowsCarryTheIconAndASe
   EXPECT_EQ(first.Wait(), 0);
 }
 
+// At twice the plain scale on a 1280 x 1024 screen under a window manager, a tool window that fits
+// the screen lies wholly on it with the manager's frame: its bottom buttons can be reached.
+TEST_F(LauncherOnTheDesktopTest, AtTwiceTheScaleUnderAWindowManagerAToolWindowThatFitsLiesWhollyOnTheScreen) {
+  if (OnPath("openbox").empty()) GTEST_SKIP() << "openbox is needed (scripts/install-deps installs it)";
+  screen_.reset();
+  server_.reset();
+  server_ = std::make_unique<Xvfb>("1280x1024x24");
+  ASSERT_FALSE(server_->Display().empty()) << "Xvfb did not start";
+  setenv("DISPLAY", server_->Display().c_str(), 1);
+  screen_ = std::make_unique<XScreen>(server_->Display());
+  ASSERT_TRUE(screen_->Connected());
+  Child manager({"openbox", "--sm-disable"}, 1);
+  ASSERT_TRUE(manager.Started());
+  const auto managed = std::chrono::steady_clock::now() + 20s;
+  while (screen_->Property(screen_->Root(), "_NET_SUPPORTING_WM_CHECK").empty() &&
+         std::chrono::steady_clock::now() < managed)
+    usleep(100000);
+
+  ASSERT_TRUE(Start("47", "0"));
+  const NativeLook look = LookOf(Frame()->m_hWnd);
+  RECT button{};
+  GetWindowRect(driver.FindControl(CurveFitButtonId), &button);
+  OffsetRect(&button, -look.rect.left - look.insets.left, -look.rect.top - look.insets.top);
+  Stop();
+
+  setenv("TAVRIN_SCALE", "2", 1);
+  Child program({TAVRIN_PROGRAM}, 1);
+  unsetenv("TAVRIN_SCALE");
+  ASSERT_TRUE(program.Started());
+  const std::optional<unsigned long> window = ShownWindow("TAVRIN");
+  ASSERT_TRUE(window.has_value()) << "no main window on the desktop";
+  usleep(500000);
+  ASSERT_TRUE(RunToEnd({"xdotool", "mousemove", "--window", std::to_string(*window),
+                        std::to_string(button.left + button.right), std::to_string(button.top + button.bottom),
+                        "click", "1"}));
+  const std::optional<unsigned long> tool = ShownWindow("KURVETILPASNING");
+  ASSERT_TRUE(tool.has_value()) << "the click opened no curve fit";
+  // The frame as it stands once the manager and the program have settled.
+  std::pair<int, int> place;
+  std::vector<unsigned long> frame;
+  ShownPicture shown;
+  const auto settled = std::chrono::steady_clock::now() + 5s;
+  do {
+    usleep(200000);
+    place = screen_->Place(*tool);
+    frame = screen_->Property(*tool, "_NET_FRAME_EXTENTS");
+    shown = screen_->Shown(*tool);
+  } while ((frame.size() != 4 || place.second + shown.height + static_cast<int>(frame[3]) > 1024) &&
+           std::chrono::steady_clock::now() < settled);
+  ASSERT_EQ(frame.size(), 4u) << "the manager framed the window";
+  const int left = place.first - static_cast<int>(frame[0]);
+  const int top = place.second - static_cast<int>(frame[2]);
+  const int right = place.first + shown.width + static_cast<int>(frame[1]);
+  const int bottom = place.second + shown.height + static_cast<int>(frame[3]);
+  ASSERT_LE(right - left, 1280) << "the window fits the screen";
+  ASSERT_LE(bottom - top, 1024) << "the window fits the screen";
+  EXPECT_GE(left, 0);
+  EXPECT_GE(top, 0);
+  EXPECT_LE(right, 1280);
+  EXPECT_LE(bottom, 1024) << "the bottom buttons are on the screen";
+  screen_->AskToClose(*tool);
+  const auto closed = std::chrono::steady_clock::now() + 10s;
+  while (screen_->ShownWindowNamed("KURVETILPASNING") != 0 && std::chrono::steady_clock::now() < closed) usleep(20000);
+  screen_->AskToClose(*window);
+  EXPECT_EQ(program.Wait(), 0);
+}
+
 // Twice the plain scale, asked for by TAVRIN_SCALE, then by Xft.dpi in the X server's resources.
 TEST_F(LauncherOnTheDesktopTest, OnAScreenOfTwiceTheDotsPerInchTheLauncherIsDrawnTwiceTheSizeAndAnswersClicks) {
   if (OnPath("xrdb").empty()) GTEST_SKIP() << "xrdb is needed to set the X server's resources";
