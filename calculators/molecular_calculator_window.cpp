@@ -1,6 +1,7 @@
 #include "calculators/molecular_calculator_window.h"
 
 #include "platform/controls/heading_spacing.h"
+#include "runtime/dialog_item_text.h"
 #include "runtime/dialog_openers.h"
 #include "runtime/editor_list_box.h"
 #include "engine/formula/formula_information.h"
@@ -56,9 +57,7 @@ void Cwm_MolekylkalkulatorDlg::LoadMoleculeNames() {
 
 void Cwm_MolekylkalkulatorDlg::CalculateMolecule() {
   SetCursor(LoadCursor(nullptr, IDC_WAIT));
-  std::string typed;
-  m_formula.GetWindowText(typed);
-  if (typed.size() > FormulaReadLimit) typed.resize(FormulaReadLimit);
+  const std::string typed = DialogItemText(*this, MoleculeFormulaId, FormulaReadLimit);
   const FormulaInformation information = DescribeFormula(WithoutBlanksOrControls(typed));
   SetDlgItemText(MoleculeResultId, information.resultLine.c_str());
   SetDlgItemText(CompositionId, information.composition.c_str());
