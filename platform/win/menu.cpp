@@ -122,7 +122,26 @@ struct PopupState : WindowExtra {
   int highlighted = -1;
   bool armed = false;
   UINT* chosen = nullptr;  // where TrackPopupMenu wants the chosen command, instead of a WM_COMMAND
+  int barIndex = -1;       // the title of the owner's menu bar it drops from, if any
 };
+
+// An item the keyboard can land on: no separator, not grayed.
+bool Selectable(HMENU menu, int index) {
+  const MenuItem* item = FindItem(menu, static_cast<UINT>(index), MF_BYPOSITION);
+  return item != nullptr && (item->flags & (MF_SEPARATOR | MF_GRAYED | MF_DISABLED)) == 0;
+}
+
+// The next item the keyboard can land on from `from`, forward or back, round the ends; -1 for none.
+int NextSelectable(HMENU menu, int from, int step) {
+  const int count = GetMenuItemCount(menu);
+  for (int walked = 1; walked <= count; ++walked) {
+    const int index = ((from + step * walked) % count + count) % count;
+    if (Selectable(menu, index)) return index;
+  }
+  return -1;
+}
+
+void OpenBarPopup(HWND window, int index);
 
 std::vector<RECT> PopupLayout(HMENU menu, int* width) {
   std::vector<RECT> rects;
@@ -165,6 +184,34 @@ void ChoosePopupItem(HWND popup, int index) {
     *returned = id;
   } else if (chosen) {
     PostMessage(owner, WM_COMMAND, MAKEWPARAM(id, 0), 0);
+  }
+}
+
+void Highlight(HWND popup, PopupState& state, int index) {
+  state.highlighted = index;
+  InvalidateRect(popup, nullptr, TRUE);
+}
+
+// Up and Down walk the items, Enter chooses the highlighted one, Escape closes the menu, and Left
+// and Right go to the neighbouring title of the menu bar it drops from.
+void PopupKey(HWND popup, PopupState& state, UINT key) {
+  switch (key) {
+    case VK_DOWN:
+    case VK_UP: Highlight(popup, state, NextSelectable(state.menu, state.highlighted, key == VK_DOWN ? 1 : -1)); break;
+    case VK_RETURN:
+      if (state.highlighted >= 0) ChoosePopupItem(popup, state.highlighted);
+      break;
+    case VK_ESCAPE: DestroyWindow(popup); break;
+    case VK_LEFT:
+    case VK_RIGHT: {
+      if (state.barIndex < 0) break;
+      const HWND owner = state.owner;
+      const int next = state.barIndex + (key == VK_RIGHT ? 1 : -1);
+      DestroyWindow(popup);
+      OpenBarPopup(owner, next);
+      break;
+    }
+    default: break;
   }
 }
 
@@ -225,6 +272,9 @@ LRESULT PopupProc(HWND popup, UINT message, WPARAM wParam, LPARAM lParam) {
       }
       return 0;
     }
+    case WM_KEYDOWN:
+      if (state != nullptr) PopupKey(popup, *state, static_cast<UINT>(wParam));
+      return 0;
     case WM_CAPTURECHANGED: DestroyWindow(popup); return 0;
     default: return DefWindowProc(popup, message, wParam, lParam);
   }
@@ -242,7 +292,7 @@ void EnsurePopupClass() {
 
 // The popup opens with its top left corner at the point, or left of it and above it where the
 // screen ends.
-HWND OpenPopup(HWND owner, HMENU popup, int index, POINT screenTopLeft, UINT* chosen = nullptr) {
+HWND OpenPopup(HWND owner, HMENU popup, int index, POINT screenTopLeft, UINT* chosen = nullptr, bool fromBar = false) {
   SendMessage(owner, WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup),
               MAKELPARAM(static_cast<unsigned>(index), FALSE));
   EnsurePopupClass();
@@ -259,6 +309,7 @@ HWND OpenPopup(HWND owner, HMENU popup, int index, POINT screenTopLeft, UINT* ch
   state->menu = popup;
   state->owner = owner;
   state->chosen = chosen;
+  state->barIndex = fromBar ? index : -1;
   SetWindowExtra(window, std::move(state));
   FindWindowRecord(window)->neverActivate = true;
   ShowWindow(window, SW_SHOWNA);
@@ -454,13 +505,50 @@ void TrackMenuBarClick(HWND window, POINT screen) {
     if ((item->flags & (MF_GRAYED | MF_DISABLED)) != 0) return;
     if ((item->flags & MF_POPUP) != 0) {
       OpenPopup(window, item->popup, static_cast<int>(index),
-                POINT{barOrigin.x + rects[index].left, barOrigin.y + BarHeight});
+                POINT{barOrigin.x + rects[index].left, barOrigin.y + BarHeight}, nullptr, true);
     } else {
       PostMessage(window, WM_COMMAND, MAKEWPARAM(item->id, 0), 0);
     }
     return;
   }
 }
+
+namespace {
+
+// Opens the popup of the bar's title `index` (counted round the ends) with its first item the
+// keyboard can land on highlighted, as the keyboard opens a menu.
+void OpenBarPopup(HWND window, int index) {
+  WindowRecord* record = FindWindowRecord(window);
+  if (record == nullptr || !IsMenu(record->menu)) return;
+  const std::vector<RECT> rects = BarLayout(record->menu);
+  const int count = static_cast<int>(rects.size());
+  if (count == 0) return;
+  index = (index % count + count) % count;
+  const MenuItem* item = FindItem(record->menu, static_cast<UINT>(index), MF_BYPOSITION);
+  if (item == nullptr || (item->flags & MF_POPUP) == 0 || (item->flags & (MF_GRAYED | MF_DISABLED)) != 0) return;
+  RECT windowRect{};
+  GetWindowRect(window, &windowRect);
+  const int frame = FrameThickness(*record);
+  const POINT barOrigin{windowRect.left + frame, windowRect.top + frame + CaptionHeight(*record)};
+  const HWND popup = OpenPopup(window, item->popup, index,
+                               POINT{barOrigin.x + rects[static_cast<size_t>(index)].left, barOrigin.y + BarHeight},
+                               nullptr, true);
+  if (PopupState* state = popup == nullptr ? nullptr : GetWindowExtraAs<PopupState>(popup)) {
+    state->armed = true;
+    Highlight(popup, *state, NextSelectable(item->popup, -1, 1));
+  }
+}
+
+}  // namespace
+
+bool OpenMenuBarByKeyboard(HWND window) {
+  const WindowRecord* record = FindWindowRecord(window);
+  if (record == nullptr || !IsMenu(record->menu)) return false;
+  OpenBarPopup(window, 0);
+  return true;
+}
+
+bool IsMenuPopup(HWND window) { return GetWindowExtraAs<PopupState>(window) != nullptr; }
 
 CMenu::~CMenu() {
   if (m_hMenu != nullptr && !temporary_) ::DestroyMenu(m_hMenu);

@@ -90,7 +90,24 @@ MSG MouseMessage(HWND window, UINT message, POINT screen, WPARAM keys) {
 
 HWND KeyboardTarget() {
   const WindowSystem& system = System();
+  if (system.capture != nullptr && IsMenuPopup(system.capture)) return system.capture;
   return system.focus != nullptr ? system.focus : system.active;
+}
+
+// F10, or Alt pressed and released with no other key between, drop the active window's first
+// menu, unless a menu is open already; the key then goes nowhere else.
+bool OpensTheMenuBar(const InputEvent& event, bool down) {
+  WindowSystem& system = System();
+  if (event.key == VK_MENU) {
+    const bool alone = system.altAlone;
+    system.altAlone = down;
+    if (down || !alone) return false;
+  } else {
+    if (down) system.altAlone = false;
+    if (event.key != VK_F10) return false;
+  }
+  if (system.capture != nullptr && IsMenuPopup(system.capture)) return false;
+  return (down || event.key == VK_MENU) && system.active != nullptr && OpenMenuBarByKeyboard(system.active);
 }
 
 // The right and the middle button reach the client area under the pointer; they make no double clicks.
@@ -218,6 +235,7 @@ bool ConvertInput(const InputEvent& event, MSG* out) {
       if (event.key == VK_SHIFT) system.shiftDown = down;
       if (event.key == VK_CONTROL) system.controlDown = down;
       if (event.key == VK_MENU) system.altDown = down;
+      if (OpensTheMenuBar(event, down)) return false;
       const HWND target = KeyboardTarget();
       if (target == nullptr) return false;
       *out = MSG{target,     down ? WM_KEYDOWN : WM_KEYUP,

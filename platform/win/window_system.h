@@ -82,6 +82,7 @@ struct WindowSystem {
   bool shiftDown = false;
   bool controlDown = false;
   bool altDown = false;
+  bool altAlone = false;  // Alt is down and no other key was pressed since
   bool leftDown = false;
   bool rightDown = false;
   bool middleDown = false;
@@ -134,6 +135,11 @@ LRESULT NonClientHitTest(WindowRecord& record, POINT screen);
 int MenuBarHeight(const WindowRecord& record);
 void PaintMenuBar(CDC& dc, WindowRecord& record, const RECT& barRect);
 void TrackMenuBarClick(HWND window, POINT screen);
+// F10, or Alt pressed and released alone: the first menu of the window's bar drops down for the
+// keyboard. False when the window has no menu bar.
+bool OpenMenuBarByKeyboard(HWND window);
+// Whether the window is an open popup menu, which takes the keyboard while it holds the mouse.
+bool IsMenuPopup(HWND window);
 
 // Creation that hands the new window to `beforeFirstMessage` before WM_NCCREATE, so a class form
 // can attach to it and see every message.

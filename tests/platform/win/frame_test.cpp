@@ -172,6 +172,51 @@ TEST_F(FrameTest, AClickOnTheMenuBarOpensItsPopupAndAClickOnAnItemChoosesIt) {
   EXPECT_FALSE(IsWindow(popup));
 }
 
+// The menu bar by keyboard: F10, or Alt pressed and released alone, drops the first menu with its
+// first item highlighted; Up and Down walk the items round the ends past the separator, Left and
+// Right go to the neighbouring menu, Enter chooses, and Escape closes the menu.
+TEST_F(FrameTest, TheKeyboardOpensWalksAndChoosesTheMenus) {
+  MakeFrame();
+  driver.Pump();
+  const auto openMenu = [] {
+    for (HWND top : TopLevelWindows()) {
+      if (const HMENU menu = reinterpret_cast<HMENU>(SendMessage(top, MN_GETHMENU, 0, 0))) return menu;
+    }
+    return static_cast<HMENU>(nullptr);
+  };
+  const HMENU bar = GetMenu(AfxGetMainWnd()->m_hWnd);
+  struct Case {
+    std::vector<std::string> keys;
+    HMENU open;  // the menu open after the keys, or null
+  };
+  const Case cases[] = {
+      {{"F10"}, GetSubMenu(bar, 0)},
+      {{"F10", "Escape"}, nullptr},
+      {{"Alt"}, GetSubMenu(bar, 0)},
+      {{"F10", "Right"}, GetSubMenu(bar, 1)},
+      {{"F10", "Left"}, GetSubMenu(bar, 1)},
+      {{"F10", "Right", "Right"}, GetSubMenu(bar, 0)},
+      {{"Alt+N"}, nullptr},
+  };
+  for (const Case& test : cases) {
+    for (const std::string& key : test.keys) EXPECT_TRUE(driver.Key(key));
+    EXPECT_EQ(openMenu(), test.open) << testing::PrintToString(test.keys);
+    if (openMenu() != nullptr) driver.Key("Escape");
+    EXPECT_EQ(openMenu(), nullptr);
+  }
+  // Down from "Setup" skips the separator to "Exit", and once more comes round to "Setup".
+  driver.Key("F10");
+  driver.Key("Down");
+  driver.Key("Down");
+  driver.Key("Enter");
+  EXPECT_EQ(app.setups, 1);
+  EXPECT_EQ(openMenu(), nullptr) << "choosing closes the menu";
+  driver.Key("F10");
+  driver.Key("Right");
+  driver.Key("Enter");
+  EXPECT_EQ(app.abouts, 1);
+}
+
 TEST_F(FrameTest, DestroyingTheMainWindowEndsTheMessageLoop) {
   CFrameWnd* frame = MakeFrame();
   HWND window = frame->m_hWnd;
