@@ -102,6 +102,15 @@ int OpenRows(HWND combo, const ComboState& state) {
   return std::max(1, (state.droppedHeight - static_cast<int>(field.bottom - field.top) - 2) / itemHeight);
 }
 
+int ItemStartingWithEditText(const ComboState& state, int count) {
+  const std::string typed = GetWindowTextString(state.edit);
+  std::string item;
+  return NextItemStartingWith(typed, -1, count, [&](int index) {
+    item = ItemText(state, index);
+    return std::string_view(item);
+  });
+}
+
 // The parent hears CBN_DROPDOWN first and may fill the list; the list then opens under the field
 // (over it when the screen ends below), as high as its items or the room the combo box was made with.
 void DropDown(HWND combo) {
@@ -123,7 +132,10 @@ void DropDown(HWND combo) {
   state->selectionAtDrop = static_cast<int>(ToList(*state, LB_GETCURSEL));
   SetWindowPos(state->list, HWND_TOP, field.left, top, field.right - field.left, height,
                SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-  if (state->selectionAtDrop >= 0) ToList(*state, LB_SETCURSEL, static_cast<WPARAM>(state->selectionAtDrop));
+  // An editable combo box's list opens at the first item that begins with the text typed.
+  const int typed = state->edit != nullptr ? ItemStartingWithEditText(*state, count) : -1;
+  const int shown = typed >= 0 ? typed : state->selectionAtDrop;
+  if (shown >= 0) ToList(*state, LB_SETCURSEL, static_cast<WPARAM>(shown));
   SetCapture(state->list);
   InvalidateRect(combo, nullptr, TRUE);
 }
@@ -186,6 +198,13 @@ bool ComboKey(HWND combo, UINT key) {
       return true;
     case VK_UP:
     case VK_DOWN:
+      // Alt with an arrow opens or closes the list, as F4 does; the choice stays.
+      if (GetKeyState(VK_MENU) < 0) {
+        ShowDropDown(combo, *state, !state->dropped);
+        return true;
+      }
+      Navigate(combo, *state, key);
+      return true;
     case VK_PRIOR:
     case VK_NEXT: Navigate(combo, *state, key); return true;
     default: return false;

@@ -470,6 +470,22 @@ void KeyDown(HWND list, ListBoxState& state, UINT key) {
   }
 }
 
+// A letter or digit typed moves to the next item that begins with it, as a navigation key moves.
+void CharKey(HWND list, ListBoxState& state, char typed) {
+  if (static_cast<unsigned char>(typed) <= ' ') return;
+  const int count = Count(state);
+  const int from = IsMultiple(list) ? state.caretItem : state.selection;
+  const int target = NextItemStartingWith(std::string_view(&typed, 1), std::max(from, -1), count,
+                                          [&](int index) { return state.items.Text(static_cast<size_t>(index)); });
+  if (target < 0 || target == from) return;
+  if (IsMultiple(list)) {
+    state.caretItem = target;
+    ShowItem(list, state, target);
+  } else {
+    Choose(list, state, target);
+  }
+}
+
 void Paint(HWND list, const ListBoxState& state) {
   PAINTSTRUCT paint;
   const HDC handle = BeginPaint(list, &paint);
@@ -628,6 +644,7 @@ LRESULT ListBoxWindowProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam)
     case WM_LBUTTONUP: return Mouse(list, *state, message, lParam);
     case WM_CAPTURECHANGED: CaptureLost(list, *state); return 0;
     case WM_KEYDOWN: KeyDown(list, *state, static_cast<UINT>(wParam)); return 0;
+    case WM_CHAR: CharKey(list, *state, static_cast<char>(wParam)); return 0;
     case WM_VSCROLL: ScrollTo(list, *state, LOWORD(wParam), HIWORD(wParam)); return 0;
     case WM_MOUSEWHEEL: ScrollTo(list, *state, SB_THUMBPOSITION, state->topIndex + WheelLines(wParam)); return 0;
     case WM_HSCROLL: ScrollSideways(list, *state, LOWORD(wParam), HIWORD(wParam)); return 0;

@@ -147,6 +147,29 @@ TEST_F(ComboBoxTest, ADropDownListShowsTheSelectedItemAndTheArrowsMoveIt) {
   EXPECT_EQ(Dialog().CodesOf(ClassesId), (std::vector<UINT>{CBN_DROPDOWN, CBN_SELCHANGE}));
 }
 
+// Alt with Down (or Up) opens and closes the list as F4 does, without changing the choice; an
+// editable combo box's list opens at the first item that begins with the typed text.
+TEST_F(ComboBoxTest, AltDownOpensTheListAndAnEditableOneOpensAtTheTypedText) {
+  Send(ClassesId, CB_SETCURSEL, 1);
+  SetFocus(Control(ClassesId));
+  Notifications().clear();
+  driver.Key("Alt+Down");
+  ASSERT_NE(Popup(), nullptr) << "Alt+Down opens the list";
+  EXPECT_EQ(Send(ClassesId, CB_GETCURSEL), 1) << "and changes no choice";
+  driver.Key("Alt+Up");
+  EXPECT_EQ(Popup(), nullptr) << "Alt+Up closes it";
+  EXPECT_EQ(Send(ClassesId, CB_GETCURSEL), 1);
+  EXPECT_EQ(Dialog().CodesOf(ClassesId), std::vector<UINT>{CBN_DROPDOWN});
+
+  ASSERT_TRUE(driver.Type(FormulaId, "salt2"));
+  driver.Key("F4");
+  const HWND popup = Popup();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_EQ(SendMessage(popup, LB_GETCURSEL, 0, 0), 2) << "the list opens at Salt2, letters in any case";
+  driver.Key("Escape");
+  EXPECT_EQ(Text(FormulaId), "salt2") << "the typed text stays";
+}
+
 TEST_F(ComboBoxTest, ItemsAreSortedFoundDeletedAndReset) {
   for (const char* name : {"natrium", "\xC6ter", "Argon", "kalium"}) SendText(NamesId, CB_ADDSTRING, 0, name);
   EXPECT_EQ(Items(NamesId), (std::vector<std::string>{"Argon", "kalium", "natrium", "\xC6ter"}));

@@ -206,6 +206,31 @@ TEST_F(ListBoxTest, TheKeysMoveTheSelectionOneByOneByPagesAndToTheEnds) {
   EXPECT_EQ(Send(ListId, LB_GETTOPINDEX), 40 - Rows(ListId));
 }
 
+// A letter typed moves to the next item that begins with it, in either case, round the end; a
+// letter no item begins with moves nothing. A multiple-selection list moves its caret only.
+TEST_F(ListBoxTest, ALetterMovesToTheNextItemThatBeginsWithIt) {
+  Fill(ListId, {"Natrium", "kalium", "Nikkel", "Kobber", "\xC6rbium", "N2"});
+  SetFocus(Control(ListId));
+  struct Step {
+    const char* key;
+    int selection;
+  };
+  const Step steps[] = {{"n", 0}, {"n", 2}, {"shift+n", 5}, {"n", 0}, {"k", 1}, {"k", 3}, {"z", 3}};
+  for (const Step& step : steps) {
+    ASSERT_TRUE(driver.Key(step.key));
+    EXPECT_EQ(Send(ListId, LB_GETCURSEL), step.selection) << step.key;
+  }
+  EXPECT_EQ(Dialog().CodesOf(ListId).size(), 6u) << "each move is reported, the letter that finds nothing is not";
+
+  Fill(MultipleId, {"Natrium", "Nikkel"});
+  SetFocus(Control(MultipleId));
+  driver.Key("n");
+  driver.Key("n");
+  EXPECT_EQ(Send(MultipleId, LB_GETSELCOUNT), 0) << "the caret moves, nothing is chosen";
+  driver.Key("Space");
+  EXPECT_EQ(Send(MultipleId, LB_GETSEL, 1), 1);
+}
+
 TEST_F(ListBoxTest, AMultipleSelectionListTurnsItemsOnAndOff) {
   Fill(MultipleId, {"R1", "R2", "R3", "R4"});
   ASSERT_TRUE(driver.Select(MultipleId, 1));
