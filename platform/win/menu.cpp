@@ -142,6 +142,7 @@ int NextSelectable(HMENU menu, int from, int step) {
 }
 
 void OpenBarPopup(HWND window, int index);
+void SelectMenuTitle(HWND window, int index);
 
 std::vector<RECT> PopupLayout(HMENU menu, int* width) {
   std::vector<RECT> rects;
@@ -201,7 +202,14 @@ void PopupKey(HWND popup, PopupState& state, UINT key) {
     case VK_RETURN:
       if (state.highlighted >= 0) ChoosePopupItem(popup, state.highlighted);
       break;
-    case VK_ESCAPE: DestroyWindow(popup); break;
+    case VK_ESCAPE: {
+      // Escape closes the menu; the keyboard stays on its title of the bar, which a second Escape leaves.
+      const HWND owner = state.owner;
+      const int title = state.barIndex;
+      DestroyWindow(popup);
+      if (title >= 0) SelectMenuTitle(owner, title);
+      break;
+    }
     case VK_LEFT:
     case VK_RIGHT: {
       if (state.barIndex < 0) break;
@@ -485,8 +493,10 @@ void PaintMenuBar(CDC& dc, WindowRecord& record, const RECT& barRect) {
     const MenuItem* item = FindItem(record.menu, static_cast<UINT>(index), MF_BYPOSITION);
     RECT rect = rects[index];
     OffsetRect(&rect, barRect.left, barRect.top);
+    const bool selected = static_cast<int>(index) == record.menuTitleSelected;
+    if (selected) dc.FillSolidRect(&rect, look3d::Selection);
     rect.left += 7;
-    DrawItemText(dc, item->text, rect, (item->flags & (MF_GRAYED | MF_DISABLED)) != 0, false);
+    DrawItemText(dc, item->text, rect, (item->flags & (MF_GRAYED | MF_DISABLED)) != 0, selected);
   }
 }
 
@@ -541,11 +551,53 @@ void OpenBarPopup(HWND window, int index) {
 
 }  // namespace
 
-bool OpenMenuBarByKeyboard(HWND window) {
+namespace {
+
+void SelectMenuTitle(HWND window, int index) {
+  WindowRecord* record = FindWindowRecord(window);
+  if (record == nullptr || !IsMenu(record->menu)) return;
+  const int count = GetMenuItemCount(record->menu);
+  record->menuTitleSelected = index < 0 || count <= 0 ? -1 : (index % count + count) % count;
+  DrawMenuBar(window);
+}
+
+}  // namespace
+
+bool SelectMenuBarByKeyboard(HWND window) {
   const WindowRecord* record = FindWindowRecord(window);
   if (record == nullptr || !IsMenu(record->menu)) return false;
-  OpenBarPopup(window, 0);
+  SelectMenuTitle(window, record->menuTitleSelected >= 0 ? -1 : 0);
   return true;
+}
+
+bool MenuBarKey(HWND window, UINT key) {
+  const WindowRecord* record = FindWindowRecord(window);
+  if (record == nullptr || record->menuTitleSelected < 0) return false;
+  const int title = record->menuTitleSelected;
+  switch (key) {
+    case VK_LEFT:
+    case VK_RIGHT: {
+      const int count = GetMenuItemCount(record->menu);
+      SelectMenuTitle(window, (title + (key == VK_RIGHT ? 1 : count - 1)) % count);
+      break;
+    }
+    case VK_DOWN:
+    case VK_UP:
+    case VK_RETURN:
+      SelectMenuTitle(window, -1);
+      OpenBarPopup(window, title);
+      break;
+    case VK_SHIFT:
+    case VK_CONTROL:
+    case VK_MENU: break;
+    default: SelectMenuTitle(window, -1); return false;
+  }
+  return true;
+}
+
+void LeaveMenuBar(HWND window) {
+  const WindowRecord* record = FindWindowRecord(window);
+  if (record != nullptr && record->menuTitleSelected >= 0) SelectMenuTitle(window, -1);
 }
 
 bool IsMenuPopup(HWND window) { return GetWindowExtraAs<PopupState>(window) != nullptr; }

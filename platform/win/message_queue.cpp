@@ -94,9 +94,10 @@ HWND KeyboardTarget() {
   return system.focus != nullptr ? system.focus : system.active;
 }
 
-// F10, or Alt pressed and released with no other key between, drop the active window's first
-// menu, unless a menu is open already; the key then goes nowhere else.
-bool OpensTheMenuBar(const InputEvent& event, bool down) {
+// F10, or Alt pressed and released with no other key between, take the keyboard to the active
+// window's menu bar (or away from it), unless a menu is open; while the keyboard stands on the
+// bar, the bar takes the keys. A key taken goes nowhere else.
+bool MenuBarTakesTheKey(const InputEvent& event, bool down) {
   WindowSystem& system = System();
   if (event.key == VK_MENU) {
     const bool alone = system.altAlone;
@@ -104,10 +105,11 @@ bool OpensTheMenuBar(const InputEvent& event, bool down) {
     if (down || !alone) return false;
   } else {
     if (down) system.altAlone = false;
+    if (down && event.key != VK_F10 && system.active != nullptr && MenuBarKey(system.active, event.key)) return true;
     if (event.key != VK_F10) return false;
   }
   if (system.capture != nullptr && IsMenuPopup(system.capture)) return false;
-  return (down || event.key == VK_MENU) && system.active != nullptr && OpenMenuBarByKeyboard(system.active);
+  return (down || event.key == VK_MENU) && system.active != nullptr && SelectMenuBarByKeyboard(system.active);
 }
 
 // The right and the middle button reach the client area under the pointer; they make no double clicks.
@@ -147,6 +149,7 @@ bool Wheel(const InputEvent& event, MSG* out) {
 
 bool MouseDown(const InputEvent& event, MSG* out) {
   WindowSystem& system = System();
+  if (system.active != nullptr) LeaveMenuBar(system.active);
   if (event.button != MouseButton::Left) return OtherButton(event, true, out);
   system.leftDown = true;
   Hit hit = system.capture != nullptr ? Hit{system.capture, HTCLIENT, false} : HitTest(event.point, event.window);
@@ -235,7 +238,7 @@ bool ConvertInput(const InputEvent& event, MSG* out) {
       if (event.key == VK_SHIFT) system.shiftDown = down;
       if (event.key == VK_CONTROL) system.controlDown = down;
       if (event.key == VK_MENU) system.altDown = down;
-      if (OpensTheMenuBar(event, down)) return false;
+      if (MenuBarTakesTheKey(event, down)) return false;
       const HWND target = KeyboardTarget();
       if (target == nullptr) return false;
       *out = MSG{target,     down ? WM_KEYDOWN : WM_KEYUP,

@@ -43,6 +43,7 @@ struct WindowRecord {
   HWND owner = nullptr;        // top-level windows
   std::vector<HWND> children;  // front first
   HMENU menu = nullptr;
+  int menuTitleSelected = -1;  // the menu bar's title the keyboard stands on, no menu dropped
   std::unique_ptr<WindowExtra> extra;
   std::string templateName;  // the dialog template the window was made from
   Region update;             // client coordinates
@@ -135,9 +136,15 @@ LRESULT NonClientHitTest(WindowRecord& record, POINT screen);
 int MenuBarHeight(const WindowRecord& record);
 void PaintMenuBar(CDC& dc, WindowRecord& record, const RECT& barRect);
 void TrackMenuBarClick(HWND window, POINT screen);
-// F10, or Alt pressed and released alone: the first menu of the window's bar drops down for the
-// keyboard. False when the window has no menu bar.
-bool OpenMenuBarByKeyboard(HWND window);
+// F10, or Alt pressed and released alone: the keyboard goes to the window's menu bar, standing on its
+// first title (or leaves the bar when it stood there). False when the window has no menu bar.
+bool SelectMenuBarByKeyboard(HWND window);
+// A key while the keyboard stands on a title of the window's menu bar: Left and Right move between
+// the titles, Down, Up and Enter drop the title's menu, Escape leaves the bar, and any other key
+// leaves it and goes on as usual (false). False, and nothing done, when the keyboard is not on the bar.
+bool MenuBarKey(HWND window, UINT key);
+// The keyboard leaves the window's menu bar, as a click elsewhere makes it.
+void LeaveMenuBar(HWND window);
 // Whether the window is an open popup menu, which takes the keyboard while it holds the mouse.
 bool IsMenuPopup(HWND window);
 

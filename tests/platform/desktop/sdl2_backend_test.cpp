@@ -566,20 +566,18 @@ TEST_P(Sdl2BackendTest, AModalBoxKeepsClicksAndTheCloseBoxFromItsOwner) {
   LinesUpTo("command 100");
 }
 
-// F10 drops the first menu from the keyboard, Escape closes it, and F10, Down and Enter choose an
-// item: here the menu's only one, round the end and back.
+// F10 takes the keyboard to the menu bar and Down drops its first menu; Escape closes it and leaves
+// the bar; F10, Down and Enter choose the menu's first item.
 TEST_P(Sdl2BackendTest, F10AndTheArrowsChooseAMenuItem) {
   // Without a window manager the X server's keyboard focus does not come back to the window once
   // a menu has closed, so later keys reach no program: a desktop has a manager.
   if (!Managed()) GTEST_SKIP() << "the keyboard's focus is the window manager's to give back";
-  ASSERT_TRUE(RunToEnd({"xdotool", "key", "F10"}));
-  ASSERT_EQ(OtherWindows(1).size(), 1u) << "F10 drops the menu";
-  ASSERT_TRUE(RunToEnd({"xdotool", "key", "Escape"}));
+  ASSERT_TRUE(RunToEnd({"xdotool", "key", "F10", "Down"}));
+  ASSERT_EQ(OtherWindows(1).size(), 1u) << "F10 and Down drop the menu";
+  ASSERT_TRUE(RunToEnd({"xdotool", "key", "Escape", "Escape"}));
   EXPECT_TRUE(OtherWindows(0).empty()) << "Escape closes it";
-  ASSERT_TRUE(RunToEnd({"xdotool", "key", "F10"}));
+  ASSERT_TRUE(RunToEnd({"xdotool", "key", "F10", "Down"}));
   ASSERT_EQ(OtherWindows(1).size(), 1u);
-  ASSERT_TRUE(RunToEnd({"xdotool", "key", "Down"}));
-  ASSERT_EQ(OtherWindows(1).size(), 1u) << "Down keeps the menu open";
   ASSERT_TRUE(RunToEnd({"xdotool", "key", "Return"}));
   EXPECT_EQ(LinesUpTo("command 200"), std::vector<std::string>{"command 200"});
   EXPECT_TRUE(OtherWindows(0).empty());

@@ -1,4 +1,5 @@
 #include "platform/win/ui_language.h"
+#include "platform/win/window_system.h"
 #include "platform/win/cframewnd.h"
 #include "platform/win/cview.h"
 #include "platform/win/cwinapp.h"
@@ -172,48 +173,58 @@ TEST_F(FrameTest, AClickOnTheMenuBarOpensItsPopupAndAClickOnAnItemChoosesIt) {
   EXPECT_FALSE(IsWindow(popup));
 }
 
-// The menu bar by keyboard: F10, or Alt pressed and released alone, drops the first menu with its
-// first item highlighted; Up and Down walk the items round the ends past the separator, Left and
-// Right go to the neighbouring menu, Enter chooses, and Escape closes the menu.
+// The menu bar by keyboard: F10, or Alt pressed and released alone, takes the keyboard to the bar's
+// first title; Left and Right move between titles, Down or Enter drop the title's menu with its
+// first item highlighted; in it Up and Down walk the items round the ends past the separator, Left
+// and Right go to the neighbouring menu, Enter chooses; Escape closes the menu and a second Escape
+// leaves the bar.
 TEST_F(FrameTest, TheKeyboardOpensWalksAndChoosesTheMenus) {
   MakeFrame();
   driver.Pump();
+  const HWND frame = AfxGetMainWnd()->m_hWnd;
   const auto openMenu = [] {
     for (HWND top : TopLevelWindows()) {
       if (const HMENU menu = reinterpret_cast<HMENU>(SendMessage(top, MN_GETHMENU, 0, 0))) return menu;
     }
     return static_cast<HMENU>(nullptr);
   };
-  const HMENU bar = GetMenu(AfxGetMainWnd()->m_hWnd);
+  const auto titleSelected = [&] { return FindWindowRecord(frame)->menuTitleSelected; };
+  const HMENU bar = GetMenu(frame);
   struct Case {
     std::vector<std::string> keys;
+    int title;  // the title the keyboard stands on after the keys, or -1
     HMENU open;  // the menu open after the keys, or null
   };
   const Case cases[] = {
-      {{"F10"}, GetSubMenu(bar, 0)},
-      {{"F10", "Escape"}, nullptr},
-      {{"Alt"}, GetSubMenu(bar, 0)},
-      {{"F10", "Right"}, GetSubMenu(bar, 1)},
-      {{"F10", "Left"}, GetSubMenu(bar, 1)},
-      {{"F10", "Right", "Right"}, GetSubMenu(bar, 0)},
-      {{"Alt+N"}, nullptr},
+      {{"F10"}, 0, nullptr},
+      {{"F10", "F10"}, -1, nullptr},
+      {{"Alt"}, 0, nullptr},
+      {{"F10", "Right"}, 1, nullptr},
+      {{"F10", "Left"}, 1, nullptr},
+      {{"F10", "Escape"}, -1, nullptr},
+      {{"F10", "Down"}, -1, GetSubMenu(bar, 0)},
+      {{"F10", "Right", "Enter"}, -1, GetSubMenu(bar, 1)},
+      {{"F10", "Down", "Right"}, -1, GetSubMenu(bar, 1)},
+      {{"F10", "Down", "Right", "Right"}, -1, GetSubMenu(bar, 0)},
+      {{"F10", "Down", "Escape"}, 0, nullptr},
+      {{"F10", "Down", "Escape", "Escape"}, -1, nullptr},
+      {{"Alt+N"}, -1, nullptr},
   };
   for (const Case& test : cases) {
     for (const std::string& key : test.keys) EXPECT_TRUE(driver.Key(key));
     EXPECT_EQ(openMenu(), test.open) << testing::PrintToString(test.keys);
+    EXPECT_EQ(titleSelected(), test.title) << testing::PrintToString(test.keys);
     if (openMenu() != nullptr) driver.Key("Escape");
+    if (titleSelected() >= 0) driver.Key("Escape");
     EXPECT_EQ(openMenu(), nullptr);
+    EXPECT_EQ(titleSelected(), -1);
   }
   // Down from "Setup" skips the separator to "Exit", and once more comes round to "Setup".
-  driver.Key("F10");
-  driver.Key("Down");
-  driver.Key("Down");
-  driver.Key("Enter");
+  for (const char* key : {"F10", "Down", "Down", "Down", "Enter"}) driver.Key(key);
   EXPECT_EQ(app.setups, 1);
   EXPECT_EQ(openMenu(), nullptr) << "choosing closes the menu";
-  driver.Key("F10");
-  driver.Key("Right");
-  driver.Key("Enter");
+  EXPECT_EQ(titleSelected(), -1) << "and leaves the bar";
+  for (const char* key : {"F10", "Right", "Down", "Enter"}) driver.Key(key);
   EXPECT_EQ(app.abouts, 1);
 }
 
