@@ -109,7 +109,7 @@ std::vector<std::string> SplitLines(std::string_view text) {
 }
 
 std::optional<std::string> ProgramTextFromUtf8(std::string_view bytes) {
-  return Cp1252BytesFromUtf8(std::string(bytes));
+  return Cp1252BytesFromUtf8Replacing(std::string(bytes), nullptr);
 }
 
 std::string ProgramText(std::string_view bytes) { return ProgramText(std::string(bytes)); }

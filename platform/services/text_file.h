@@ -42,12 +42,12 @@ std::string ProgramText(std::string&& bytes, std::size_t* firstLostLine = nullpt
 using LostCharactersReporter = std::function<void(std::string_view programPath, std::size_t line)>;
 void SetLostCharactersReporter(LostCharactersReporter reporter);
 // The NUL and byte-order-mark rule of ProgramText for a part of a file whose character set and
-// lines were found on the whole file: converted from UTF-8 only when fromUtf8 (and when every
-// character is in Windows-1252), NUL bytes dropped line by line, so that no two line ends join
+// lines were found on the whole file: converted from UTF-8 only when fromUtf8 (a character Windows-1252
+// lacks becoming '?', as ProgramText makes it), NUL bytes dropped line by line, so that no two line ends join
 // (the lines of a part that held NUL bytes then end with LF).
 std::string ProgramTextOfPart(std::string&& bytes, bool fromUtf8);
-// UTF-8 bytes in the program's character set, byte for byte the inverse of writing it as UTF-8;
-// empty when they are not valid UTF-8 or hold a character outside Windows-1252.
+// UTF-8 bytes in the program's character set, byte for byte the inverse of writing it as UTF-8,
+// a character Windows-1252 lacks becoming '?'; empty when they are not valid UTF-8.
 std::optional<std::string> ProgramTextFromUtf8(std::string_view bytes);
 
 // What became of reading a whole file.

@@ -122,6 +122,16 @@ TEST_F(DatabaseFileForms, AUtf8LineLongerThanAReadBlockLeavesTheFileUtf8) {
   EXPECT_EQ(Names(), (std::vector<std::string>{name, "BENZENE", "DIOXANE"}));
 }
 
+// A UTF-8 file with a character the program's character set lacks is still read as UTF-8: that
+// character reads as '?', every other letter as it is.
+TEST_F(DatabaseFileForms, AUtf8FileWithACharacterTheProgramLacksIsReadAsUtf8) {
+  WriteFile("dats/first.dat", DatabaseText({NamedRecord("S\xC3\x98LV \xE2\x86\x92 NITRAT"), NamedRecord("\xC3\x86TER")}));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"S\xD8LV ? NITRAT", "\xC6TER", "DIOXANE"}));
+  ChemDbResetCursor();
+  ASSERT_EQ(ChemDbRun("s na\\\xE6ter"), ChemDbDone);
+  EXPECT_EQ(Shown(), "\xC6TER");
+}
+
 // A Windows-1252 file whose letters happen to make no UTF-8 is taken byte for byte.
 TEST_F(DatabaseFileForms, AWindows1252FileIsTakenAsItStands) {
   WriteFile("dats/first.dat", DatabaseText({NamedRecord("\xC6TER"), NamedRecord("S\xD8LV")}));
