@@ -183,6 +183,9 @@ TEST_F(ClipboardOnTheDesktopTest, AFormulaComesInFromTheDesktopAndTheResultGoesO
 
   Act(*tool, layout.formula);
   Keys({"ctrl+a", "Delete"});
+  // Selecting the formula made it the PRIMARY selection: only once the program has done so may
+  // another program take the selection over, or the program would take it back.
+  ASSERT_TRUE(SharedSoon("primary", "H2SO4")) << "the selected formula is the PRIMARY selection";
   Share("primary", "NaCl");
   Act(*tool, layout.formula, "2");
   Act(*tool, layout.calculate);
