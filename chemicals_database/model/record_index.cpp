@@ -32,10 +32,17 @@ std::shared_ptr<const RecordOffsets> BuildOffsets(int descriptor, const struct s
   return std::make_shared<const RecordOffsets>(RecordOffsets{identity, std::move(*scan)});
 }
 
-std::shared_ptr<const RecordOffsets> OffsetsFor(const std::string& path, int descriptor, const struct stat& status) {
+// A UTF-8 file newly scanned is read once more, to say where it held characters the program lacks.
+std::shared_ptr<const RecordOffsets> OffsetsFor(const std::string& path, std::string_view programPath, int descriptor,
+                                                const struct stat& status) {
   static std::map<std::string, std::shared_ptr<const RecordOffsets>> known;
   auto& offsets = known[path];
-  if (!offsets || offsets->identity != IdentityOf(status)) offsets = BuildOffsets(descriptor, status);
+  if (!offsets || offsets->identity != IdentityOf(status)) {
+    offsets = BuildOffsets(descriptor, status);
+    std::string bytes;
+    if (offsets && offsets->scan.utf8 && ReadBytesAt(descriptor, 0, static_cast<std::size_t>(status.st_size), bytes))
+      platform::TellLostCharacters(programPath, bytes);
+  }
   return offsets;
 }
 
@@ -54,7 +61,7 @@ std::optional<DatabaseFile> DatabaseFile::Open(std::string_view programPath, Dat
   struct stat fileStatus {};
   std::shared_ptr<const RecordOffsets> offsets;
   if (fstat(descriptor, &fileStatus) == 0 && S_ISREG(fileStatus.st_mode))
-    offsets = OffsetsFor(path->string(), descriptor, fileStatus);
+    offsets = OffsetsFor(path->string(), programPath, descriptor, fileStatus);
   if (!offsets) {
     close(descriptor);
     return std::nullopt;

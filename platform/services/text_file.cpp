@@ -183,6 +183,23 @@ void SetLostCharactersReporter(LostCharactersReporter reporter) {
 
 namespace {
 
+void TellLostLine(std::string_view programPath, std::size_t line) {
+  LostCharacters& lost = Lost();
+  if (line != 0 && lost.reporter && lost.told.emplace(programPath).second) lost.reporter(programPath, line);
+}
+
+}  // namespace
+
+void TellLostCharacters(std::string_view programPath, std::string_view utf8Bytes) {
+  if (Lost().told.contains(programPath)) return;
+  const std::string_view text = utf8Bytes.starts_with(Utf8ByteOrderMark) ? utf8Bytes.substr(Utf8ByteOrderMark.size()) : utf8Bytes;
+  std::size_t firstLost = std::string::npos;
+  const std::optional<std::string> converted = Cp1252BytesFromUtf8Replacing(std::string(text), &firstLost);
+  if (converted && firstLost != std::string::npos) TellLostLine(programPath, LineAt(*converted, firstLost));
+}
+
+namespace {
+
 // A data file opened for reading, with the status a whole read of it has unless reading fails.
 struct OpenedFile {
   FileReadStatus status = FileReadStatus::Missing;
@@ -241,8 +258,7 @@ std::optional<std::string> ReadWholeText(OpenedFile& file, std::string_view prog
   if (file.stream.bad()) return std::nullopt;
   std::size_t lostLine = 0;
   std::string text = ProgramText(std::move(bytes), &lostLine);
-  LostCharacters& lost = Lost();
-  if (lostLine != 0 && lost.reporter && lost.told.emplace(programPath).second) lost.reporter(programPath, lostLine);
+  TellLostLine(programPath, lostLine);
   return text;
 }
 

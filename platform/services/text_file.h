@@ -41,6 +41,9 @@ std::string ProgramText(std::string&& bytes, std::size_t* firstLostLine = nullpt
 // program shows the user a message; each file is told of once a run.
 using LostCharactersReporter = std::function<void(std::string_view programPath, std::size_t line)>;
 void SetLostCharactersReporter(LostCharactersReporter reporter);
+// Tells the reporter, once a run for each file, of a data file read by its own path (the database)
+// whose UTF-8 text lost characters: when `utf8Bytes` are such a text, its first line holding one.
+void TellLostCharacters(std::string_view programPath, std::string_view utf8Bytes);
 // The NUL and byte-order-mark rule of ProgramText for a part of a file whose character set and
 // lines were found on the whole file: converted from UTF-8 only when fromUtf8 (a character Windows-1252
 // lacks becoming '?', as ProgramText makes it), NUL bytes dropped line by line, so that no two line ends join

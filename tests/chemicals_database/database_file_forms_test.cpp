@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "chemicals_database/model/database_engine.h"
 #include "chemicals_database/model/record_names.h"
 #include "platform/gdi/charset.h"
+#include "platform/services/text_file.h"
 #include "tests/chemicals_database/database_fixture.h"
 
 namespace {
@@ -123,13 +125,23 @@ TEST_F(DatabaseFileForms, AUtf8LineLongerThanAReadBlockLeavesTheFileUtf8) {
 }
 
 // A UTF-8 file with a character the program's character set lacks is still read as UTF-8: that
-// character reads as '?', every other letter as it is.
-TEST_F(DatabaseFileForms, AUtf8FileWithACharacterTheProgramLacksIsReadAsUtf8) {
-  WriteFile("dats/first.dat", DatabaseText({NamedRecord("S\xC3\x98LV \xE2\x86\x92 NITRAT"), NamedRecord("\xC3\x86TER")}));
-  EXPECT_EQ(Names(), (std::vector<std::string>{"S\xD8LV ? NITRAT", "\xC6TER", "DIOXANE"}));
+// character reads as '?', every other letter as it is, and the reporter hears of the file and the
+// line once.
+TEST_F(DatabaseFileForms, AUtf8FileWithACharacterTheProgramLacksIsReadAsUtf8AndSaysWhere) {
+  std::vector<std::pair<std::string, std::size_t>> told;
+  platform::SetLostCharactersReporter(
+      [&](std::string_view path, std::size_t line) { told.emplace_back(std::string(path), line); });
+  const std::string file = DatabaseText({NamedRecord("\xC3\x86TER"), NamedRecord("S\xC3\x98LV \xE2\x86\x92 NITRAT")});
+  WriteFile("dats/first.dat", file);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"\xC6TER", "S\xD8LV ? NITRAT", "DIOXANE"}));
   ChemDbResetCursor();
   ASSERT_EQ(ChemDbRun("s na\\\xE6ter"), ChemDbDone);
   EXPECT_EQ(Shown(), "\xC6TER");
+  const auto arrow = file.begin() + static_cast<std::ptrdiff_t>(file.find("\xE2\x86\x92"));
+  const auto line = static_cast<std::size_t>(1 + std::count(file.begin(), arrow, '\n'));
+  EXPECT_EQ(told, (std::vector<std::pair<std::string, std::size_t>>{{"dats\\first.dat", line}}))
+      << "told once, with the line of the second record's name";
+  platform::SetLostCharactersReporter(nullptr);
 }
 
 // A Windows-1252 file whose letters happen to make no UTF-8 is taken byte for byte.
