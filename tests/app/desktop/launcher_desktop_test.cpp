@@ -46,6 +46,30 @@ class LauncherOnTheDesktopTest : public AppTest {
     ASSERT_TRUE(screen_->Connected());
   }
 
+  // A server with a screen of another size in place of the first: the connection to the first goes
+  // first, as Xlib ends a program that loses one.
+  void UseScreen(const std::string& size) {
+    screen_.reset();
+    server_.reset();
+    server_ = std::make_unique<Xvfb>(size);
+    ASSERT_FALSE(server_->Display().empty()) << "Xvfb did not start";
+    setenv("DISPLAY", server_->Display().c_str(), 1);
+    screen_ = std::make_unique<XScreen>(server_->Display());
+    ASSERT_TRUE(screen_->Connected());
+  }
+
+  // openbox managing the screen, once it says so; null when it does not within 20 seconds.
+  std::unique_ptr<Child> StartWindowManager() const {
+    auto manager = std::make_unique<Child>(std::vector<std::string>{"openbox", "--sm-disable"}, 1);
+    if (!manager->Started()) return nullptr;
+    const auto deadline = std::chrono::steady_clock::now() + 20s;
+    while (screen_->Property(screen_->Root(), "_NET_SUPPORTING_WM_CHECK").empty()) {
+      if (std::chrono::steady_clock::now() >= deadline) return nullptr;
+      usleep(100000);
+    }
+    return manager;
+  }
+
   // What the X server shows of the window, as a framebuffer.
   Surface Shown(unsigned long window) const {
     const ShownPicture picture = screen_->Shown(window);
@@ -161,13 +185,8 @@ TEST_F(LauncherOnTheDesktopTest, TheDesktopShowsTheLauncherAsTheProgramDrawsIt) 
 // exactly over the first.
 TEST_F(LauncherOnTheDesktopTest, UnderAWindowManagerTheWindowsCarryTheIconAndASecondInstanceStandsApart) {
   if (OnPath("openbox").empty()) GTEST_SKIP() << "openbox is needed (scripts/install-deps installs it)";
-  Child manager({"openbox", "--sm-disable"}, 1);
-  ASSERT_TRUE(manager.Started());
-  const auto deadline = std::chrono::steady_clock::now() + 20s;
-  while (screen_->Property(screen_->Root(), "_NET_SUPPORTING_WM_CHECK").empty() &&
-         std::chrono::steady_clock::now() < deadline)
-    usleep(100000);
-  ASSERT_FALSE(screen_->Property(screen_->Root(), "_NET_SUPPORTING_WM_CHECK").empty()) << "openbox did not start";
+  const std::unique_ptr<Child> manager = StartWindowManager();
+  ASSERT_NE(manager, nullptr) << "openbox did not start";
   ASSERT_TRUE(Start("47", "0"));
   Stop();
   Child first({TAVRIN_PROGRAM}, 1);
@@ -215,19 +234,9 @@ TEST_F(LauncherOnTheDesktopTest, UnderAWindowManagerTheWindowsCarryTheIconAndASe
 // the screen lies wholly on it with the manager's frame: its bottom buttons can be reached.
 TEST_F(LauncherOnTheDesktopTest, AtTwiceTheScaleUnderAWindowManagerAToolWindowThatFitsLiesWhollyOnTheScreen) {
   if (OnPath("openbox").empty()) GTEST_SKIP() << "openbox is needed (scripts/install-deps installs it)";
-  screen_.reset();
-  server_.reset();
-  server_ = std::make_unique<Xvfb>("1280x1024x24");
-  ASSERT_FALSE(server_->Display().empty()) << "Xvfb did not start";
-  setenv("DISPLAY", server_->Display().c_str(), 1);
-  screen_ = std::make_unique<XScreen>(server_->Display());
-  ASSERT_TRUE(screen_->Connected());
-  Child manager({"openbox", "--sm-disable"}, 1);
-  ASSERT_TRUE(manager.Started());
-  const auto managed = std::chrono::steady_clock::now() + 20s;
-  while (screen_->Property(screen_->Root(), "_NET_SUPPORTING_WM_CHECK").empty() &&
-         std::chrono::steady_clock::now() < managed)
-    usleep(100000);
+  ASSERT_NO_FATAL_FAILURE(UseScreen("1280x1024x24"));
+  const std::unique_ptr<Child> manager = StartWindowManager();
+  ASSERT_NE(manager, nullptr) << "openbox did not start";
 
   ASSERT_TRUE(Start("47", "0"));
   const NativeLook look = LookOf(Frame()->m_hWnd);
@@ -281,14 +290,7 @@ TEST_F(LauncherOnTheDesktopTest, AtTwiceTheScaleUnderAWindowManagerAToolWindowTh
 // Twice the plain scale, asked for by TAVRIN_SCALE, then by Xft.dpi in the X server's resources.
 TEST_F(LauncherOnTheDesktopTest, OnAScreenOfTwiceTheDotsPerInchTheLauncherIsDrawnTwiceTheSizeAndAnswersClicks) {
   if (OnPath("xrdb").empty()) GTEST_SKIP() << "xrdb is needed to set the X server's resources";
-  // A larger screen: the connection to the first goes first, as Xlib ends a program that loses one.
-  screen_.reset();
-  server_.reset();
-  server_ = std::make_unique<Xvfb>("2048x1536x24");
-  ASSERT_FALSE(server_->Display().empty()) << "Xvfb did not start";
-  setenv("DISPLAY", server_->Display().c_str(), 1);
-  screen_ = std::make_unique<XScreen>(server_->Display());
-  ASSERT_TRUE(screen_->Connected());
+  ASSERT_NO_FATAL_FAILURE(UseScreen("2048x1536x24"));
 
   ASSERT_TRUE(Start("44", "0"));
   UpdateAllWindows();
