@@ -101,12 +101,12 @@ void Cwm_SYREKONSTDlg::ConvertKAndPK() {
     if (IsStorableConstant(constant)) {
       SetDlgItemText(SyrekonstPKId, PKText(constant).c_str());
     } else if (TypedNumber(constant)) {
-      ShowDissociationMessage(*this, IllegalNumberMessage());
+      ShowDissociationMessage(*this, DissociationText::IllegalNumber);
       SetDlgItemText(SyrekonstPKId, "");
       SetDlgItemText(SyrekonstKId, "");
     } else {
       // No number at all: the K stays as typed, to be mended.
-      ShowDissociationMessage(*this, IllegalNumberMessage());
+      ShowDissociationMessage(*this, DissociationText::IllegalNumber);
     }
     return;
   }
@@ -114,7 +114,7 @@ void Cwm_SYREKONSTDlg::ConvertKAndPK() {
   if (pK.empty()) return;
   const std::string fromPK = ConstantOfPK(pK);
   if (fromPK.empty())
-    ShowDissociationMessage(*this, IllegalNumberMessage());
+    ShowDissociationMessage(*this, DissociationText::IllegalNumber);
   else
     SetDlgItemText(SyrekonstKId, fromPK.c_str());
 }
@@ -129,7 +129,7 @@ void Cwm_SYREKONSTDlg::EnterPK() { SetDlgItemText(SyrekonstKId, ""); }
 bool Cwm_SYREKONSTDlg::FieldsPass() {
   const std::string key = DialogItemText(*this, SyrekonstFormulaId, KeyReadLimit);
   if (key.size() > DissociationLineWidth) {
-    ShowDissociationMessage(*this, FormulaTooLongMessage());
+    ShowDissociationMessage(*this, DissociationText::FormulaTooLong);
     return false;
   }
   if (IsWaterIon(DialogItemText(*this, SyrekonstConjugateId, SlotReadLimit))) {
@@ -140,8 +140,8 @@ bool Cwm_SYREKONSTDlg::FieldsPass() {
   const DissociationRows rows{WithWater(SlotText(key)), SlotText(DialogItemText(*this, SyrekonstIonId, SlotReadLimit)),
                               SlotText(DialogItemText(*this, SyrekonstConjugateId, SlotReadLimit)), ""};
   bool pass = true;
-  if (const std::string refusal = DissociationRefusal(rows); !refusal.empty()) {
-    ShowDissociationMessage(*this, refusal);
+  if (const std::optional<DissociationText> refusal = DissociationRefusal(rows)) {
+    ShowDissociationMessage(*this, *refusal);
     pass = false;
   }
   std::string constant = SlotText(DialogItemText(*this, SyrekonstKId, SlotReadLimit));
@@ -156,7 +156,7 @@ bool Cwm_SYREKONSTDlg::FieldsPass() {
   }
   // A K that is 0 or less would be stored without meaning.
   if (!numbersRead || (!constant.empty() && !IsStorableConstant(constant))) {
-    ShowDissociationMessage(*this, IllegalNumberMessage());
+    ShowDissociationMessage(*this, DissociationText::IllegalNumber);
     pass = false;
   }
   if (!pass) return false;

@@ -52,11 +52,11 @@ std::string MessageText(AcidBaseMessage message) {
                      : "UGYLDIG H3O+/OH- KONS. ELLER pH-VERDI \n\nLovlige pH-verdier og [H3O+/OH-]:\n\nSYRE: pH<=7 og "
                        "[H3O+]>=1E-7\nBASE: pH>=7 og [OH-]>=1E-7";
     case AcidBaseMessage::BadNumber:
-      return IllegalNumberMessage();
+      return DissociationMessageText(DissociationText::IllegalNumber, english);
     case AcidBaseMessage::BalanceError:
-      return BalanceErrorMessage();
+      return DissociationMessageText(DissociationText::BalanceError, english);
     case AcidBaseMessage::FormulaError:
-      return FormulaErrorMessage();
+      return DissociationMessageText(DissociationText::FormulaError, english);
     case AcidBaseMessage::UnknownCombination:
       return english ? "UNKNOWN COMBINATION OF NUMBERS\n\nPossible errors:\nNumber fields contain to few numbers, to "
                        "many numbers,\nor unknown combination of numb."

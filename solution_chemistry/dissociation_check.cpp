@@ -1,9 +1,6 @@
 #include "solution_chemistry/dissociation_check.h"
 
-#include <cstdint>
-
 #include "engine/textutil.h"
-#include "solution_chemistry/dissociation_messages.h"
 
 std::string SlotText(std::string text) {
   if (text.size() > SlotReadLimit) text.resize(SlotReadLimit);
@@ -11,16 +8,16 @@ std::string SlotText(std::string text) {
   return text;
 }
 
-std::string DissociationRefusal(const DissociationRows& rows) {
+std::optional<DissociationText> DissociationRefusal(const DissociationRows& rows) {
   FormulaTexts ions;
   CoefficientTexts coefficients;
   SplitCoefficientFormula(rows, ions, coefficients);
   switch (BalanceReactionRows(rows, coefficients)) {
     case RowsBalanceAsWritten:
-      return {};
+      return std::nullopt;
     case RowsBalanceOtherwise:
-      return RefusedBalanceErrorMessage();
+      return DissociationText::RefusedBalanceError;
     default:
-      return RefusedFormulaErrorMessage();
+      return DissociationText::RefusedFormulaError;
   }
 }

@@ -69,15 +69,15 @@ BOOL Cwm_SOLUPROClicked100Dlg::OnUserInit(int) {
 bool Cwm_SOLUPROClicked100Dlg::FieldsPass() {
   const std::string key = DialogItemText(*this, SoludataFormulaId, KeyReadLimit);
   if (key.size() > DissociationLineWidth) {
-    ShowDissociationMessage(*this, FormulaTooLongMessage());
+    ShowDissociationMessage(*this, DissociationText::FormulaTooLong);
     return false;
   }
   const DissociationRows rows{SlotText(key), SlotText(DialogItemText(*this, SoludataCationId, SlotReadLimit)),
                               SlotText(DialogItemText(*this, SoludataAnionId, SlotReadLimit)),
                               SlotText(DialogItemText(*this, SoludataCrystalWaterId, SlotReadLimit))};
   bool pass = true;
-  if (const std::string refusal = DissociationRefusal(rows); !refusal.empty()) {
-    ShowDissociationMessage(*this, refusal);
+  if (const std::optional<DissociationText> refusal = DissociationRefusal(rows)) {
+    ShowDissociationMessage(*this, *refusal);
     pass = false;
   }
   const std::string ksp = SlotText(DialogItemText(*this, SoludataKspId, SlotReadLimit));
@@ -85,7 +85,7 @@ bool Cwm_SOLUPROClicked100Dlg::FieldsPass() {
   // A Ksp of 0 or below has no solubility; the window would refuse the record.
   const bool kspRefused = !ksp.empty() && (!TypedNumber(ksp) || !(ReadLeadingReal(ksp) > 0.0));
   if (kspRefused || (!temperature.empty() && !TypedCelsius(temperature))) {
-    ShowDissociationMessage(*this, IllegalNumberMessage());
+    ShowDissociationMessage(*this, DissociationText::IllegalNumber);
     pass = false;
   }
   if (!pass) return false;

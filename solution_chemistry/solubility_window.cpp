@@ -50,7 +50,7 @@ std::string MessageText(SolubilityMessage message) {
     case SolubilityMessage::None:
       break;
     case SolubilityMessage::IllegalNumber:
-      return IllegalNumberMessage();
+      return DissociationMessageText(DissociationText::IllegalNumber, english);
     case SolubilityMessage::MissingSolvent:
       return english ? "MISSING SOLVENT\n\nSolvent mass >0 before calc.!"
                      : "MANGLENDE L\xD8SNINGSMIDDEL\n\nL\xF8sningsmiddelets masse >0 kreves angitt f\xF8r beregning!";
@@ -79,9 +79,9 @@ std::string MessageText(SolubilityMessage message) {
                      : "MANGLENDE L\xD8SELIGHETSPRODUKT\n\nVed fellesionberegninger kreves l\xF8selighetsproduktet "
                        "angitt!";
     case SolubilityMessage::BalanceError:
-      return BalanceErrorMessage();
+      return DissociationMessageText(DissociationText::BalanceError, english);
     case SolubilityMessage::FormulaError:
-      return FormulaErrorMessage();
+      return DissociationMessageText(DissociationText::FormulaError, english);
     case SolubilityMessage::CommonIonNotFound:
       return english ? "NO SOLUTION FOUND\n\nNo dissolved amount gives the solubility product\nbeside this common ion!"
                      : "INGEN L\xD8SNING\n\nIngen oppl\xF8st mengde gir l\xF8selighetsproduktet\nved siden av dette "
