@@ -10,8 +10,8 @@
 #include "engine/formtext.h"
 #include "runtime/generated_setup.h"
 #include "engine/reaction.h"
+#include "engine/reaction/typed_balance.h"
 #include "platform/win/wait_cursor.h"
-#include "engine/settings/settings.h"
 #include "engine/records/table_editor.h"
 
 namespace {
@@ -21,9 +21,6 @@ namespace {
 constexpr std::size_t CalculatedEquationLimit = 253;
 constexpr std::size_t StoredEquationLimit = 251;
 constexpr std::size_t SelectedEntryLimit = 255;
-
-// Every caller of the balancing engine passes this formula-parser mode.
-constexpr std::int8_t BalanceParserMode = 2;
 
 constexpr std::array<const char*, 6> Examples = {
     "FeS2+O2>Fe3O4+SO2",   "2gC3H8+O2>CO2+H2O",         "C3H8+2mO2>CO2+H2O",
@@ -66,16 +63,10 @@ void Cwm_BalansereDlg::CalculateBalance() {
   SetDlgItemText(AmountsTableId, "");
   std::string equation = WithoutBlanksOrControls(DialogItemText(*this, EquationFieldId, CalculatedEquationLimit));
   ErrorText.clear();
-  int enthalpyMissing = 0;
-  int entropyMissing = 0;
-  double reactionEnthalpy = 0;
-  double reactionEntropy = 0;
-  std::string table;
-  const int result = BalanceEquation(BalanceParserMode, enthalpyMissing, entropyMissing, 0, BalMin, BalMid, BalMax,
-                                     reactionEnthalpy, reactionEntropy, equation, table);
-  if (result == EquationBalanced) {
-    SetDlgItemText(BalancedEquationId, equation.c_str());
-    SetDlgItemText(AmountsTableId, WithCrLfLineEnds(std::move(table)).c_str());
+  TypedBalance balance = BalanceTypedEquation(std::move(equation), ReactionSums::None);
+  if (balance.code == EquationBalanced) {
+    SetDlgItemText(BalancedEquationId, balance.equation.c_str());
+    SetDlgItemText(AmountsTableId, WithCrLfLineEnds(std::move(balance.table)).c_str());
   } else {
     SetDlgItemText(BalancedEquationId, ErrorText.c_str());
   }

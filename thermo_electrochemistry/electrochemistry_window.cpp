@@ -10,6 +10,7 @@
 #include "engine/formtext.h"
 #include "engine/numbers/number_text.h"
 #include "engine/reaction.h"
+#include "engine/reaction/typed_balance.h"
 #include "engine/records/record_file.h"
 #include "engine/records/table_editor.h"
 #include "engine/settings/settings.h"
@@ -31,9 +32,6 @@ namespace {
 constexpr double FaradayConstant = 96485.0;
 constexpr double GasConstant = 8.31451;
 constexpr const char* DefaultTemperature = "298.15";
-
-constexpr std::int8_t BalanceParserMode = 2;
-constexpr int NoThermochemicalSums = 0;
 
 // Characters read from the fields: a half reaction to join (whole: a cut one would be another
 // reaction; the engine refuses an equation longer than it holds), one to turn, a potential, a solver
@@ -110,13 +108,9 @@ bool BalanceCellReaction(std::string& reaction, bool halfReactionWithElectrons) 
   std::string written = reaction;
   EquationSpeciesOnly(reaction);
   RemoveBlanks(reaction);
-  int enthalpyMissing = 0;
-  int entropyMissing = 0;
-  double enthalpy = 0;
-  double entropy = 0;
-  std::string table;
-  int code = BalanceEquation(BalanceParserMode, enthalpyMissing, entropyMissing, NoThermochemicalSums, BalMin, BalMid,
-                             BalMax, enthalpy, entropy, reaction, table);
+  const TypedBalance balance = BalanceTypedEquation(reaction, ReactionSums::None);
+  int code = balance.code;
+  if (code == EquationBalanced) reaction = balance.equation;
   if (code == EquationCoefficientsNotFixed && halfReactionWithElectrons) {
     const std::string notFixed = ErrorText;
     RemoveBlanks(written);

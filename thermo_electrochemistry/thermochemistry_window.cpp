@@ -5,6 +5,7 @@
 #include "engine/formtext.h"
 #include "engine/numbers/number_text.h"
 #include "engine/reaction.h"
+#include "engine/reaction/typed_balance.h"
 #include "engine/records/table_editor.h"
 #include "engine/settings/settings.h"
 #include "engine/textutil.h"
@@ -26,9 +27,6 @@ namespace {
 constexpr std::size_t CalculatedEquationLimit = 253;
 constexpr std::size_t StoredEquationLimit = 251;
 constexpr std::size_t SelectedEntryLimit = 255;
-
-constexpr std::int8_t BalanceParserMode = 2;
-constexpr int ThermochemicalSums = 1;
 
 // The balanced equation keeps this many characters in front of the missing-data line.
 constexpr std::size_t ShownEquationBeforeMissingData = 49;
@@ -90,24 +88,18 @@ void Cwm_TERMODYNAMIKKDlg::CalculateThermochemistry() {
   SetDlgItemText(ThermoTableId, "");
   std::string equation = WithoutBlanksOrControls(DialogItemText(*this, ThermoEquationFieldId, CalculatedEquationLimit));
   ErrorText.clear();
-  int enthalpyMissing = 0;
-  int entropyMissing = 0;
-  double reactionEnthalpy = 0;
-  double reactionEntropy = 0;
-  std::string table;
-  const int result = BalanceEquation(BalanceParserMode, enthalpyMissing, entropyMissing, ThermochemicalSums, BalMin,
-                                     BalMid, BalMax, reactionEnthalpy, reactionEntropy, equation, table);
-  if (result != EquationBalanced) {
+  TypedBalance balance = BalanceTypedEquation(std::move(equation), ReactionSums::Thermochemical);
+  if (balance.code != EquationBalanced) {
     SetDlgItemText(ThermoBalancedEquationId, ErrorText.c_str());
   } else {
-    SetDlgItemText(ThermoTableId, WithCrLfLineEnds(std::move(table)).c_str());
-    SetDlgItemText(ThermoEnthalpyValueId, ValueOrUnknown(enthalpyMissing != 0, reactionEnthalpy, " kJ").c_str());
-    SetDlgItemText(ThermoEntropyValueId, ValueOrUnknown(entropyMissing != 0, reactionEntropy, " J/K").c_str());
-    if (enthalpyMissing != 0) {
+    SetDlgItemText(ThermoTableId, WithCrLfLineEnds(std::move(balance.table)).c_str());
+    SetDlgItemText(ThermoEnthalpyValueId, ValueOrUnknown(balance.enthalpyMissing, balance.enthalpy, " kJ").c_str());
+    SetDlgItemText(ThermoEntropyValueId, ValueOrUnknown(balance.entropyMissing, balance.entropy, " J/K").c_str());
+    if (balance.enthalpyMissing) {
       FormatErrorText(MissingCompoundDataError, "");
-      equation = equation.substr(0, ShownEquationBeforeMissingData) + "......" + ErrorText;
+      balance.equation = balance.equation.substr(0, ShownEquationBeforeMissingData) + "......" + ErrorText;
     }
-    SetDlgItemText(ThermoBalancedEquationId, equation.c_str());
+    SetDlgItemText(ThermoBalancedEquationId, balance.equation.c_str());
     if (!DamagedThermochemicalRecords.empty())
       MessageBoxEditorMessages(*this).Show(
           DamagedRecordsMessage(ThermochemicalTableName, DamagedThermochemicalRecords));

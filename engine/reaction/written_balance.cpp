@@ -7,10 +7,9 @@
 #include "engine/reaction.h"
 #include "engine/reaction/balance_groups.h"
 #include "engine/reaction/balance_output.h"
+#include "engine/reaction/typed_balance.h"
 
 namespace {
-
-constexpr std::int8_t BalanceParserMode = 2;
 
 // The whole number a species text begins with, 1 when it begins with none; 0 for a coefficient
 // that is no whole number ("0.5O2") or one too large to write.

@@ -4,6 +4,8 @@
 
 #include "engine/formtext.h"
 #include "engine/reaction.h"
+#include "engine/reaction/typed_balance.h"
+#include "engine/settings/settings.h"
 #include "tests/engine/test_support.h"
 
 namespace {
@@ -327,6 +329,55 @@ TEST_F(ThermochemicalMode, SumsEnthalpyAndEntropyFromACrLfTable) {
     EXPECT_EQ(result.enthalpyMissing, 0);
     EXPECT_EQ(result.entropyMissing, 0);
     EXPECT_EQ(result.table, "H2(g)\t\t\t\t\t0\t\t0 \nO2(g)\t\t\t\t\t0\t\t0 \nH2O(l)\t\t\t\t\t-571.66\t\t-474.26 \n");
+  }
+}
+
+// The balance the windows ask for: the bounds of the settings, the sums only when asked for, the
+// equation as given and no table on a failure.
+TEST_F(ThermochemicalMode, TypedEquationsBalanceWithTheSettingsBounds) {
+  SettingsSnapshot restore;
+  WriteTable(Water(), false);
+  ThermoColumnChoice = 0;
+  constexpr auto None = ReactionSums::None;
+  constexpr auto Sums = ReactionSums::Thermochemical;
+  const struct {
+    const char* equation;
+    ReactionSums sums;
+    int balMin;
+    int balMid;
+    int code;
+    const char* shown;  // the balanced equation, or the equation as given
+    double enthalpy;
+    double entropy;
+    bool enthalpyMissing;
+    bool entropyMissing;
+  } cases[] = {
+      {"H2(g)+O2(g)>H2O(l)", Sums, 1, 10, 0, "2H2(g) + O2(g) = 2H2O(l) + 571.66kJ", -571.66, -326.61, false, false},
+      {"H2(g)+O2(g)>H2O(l)", None, 1, 10, 0, "2H2(g) + O2(g) = 2H2O(l)", 0, 0, false, false},
+      // H2O(g) has no record: both sums lack it.
+      {"H2(g)+O2(g)>H2O(g)", Sums, 1, 10, 0, "2H2(g) + O2(g) = 2H2O(g) + ?kJ", 0, 0, true, true},
+      {"H2+O2>H2O", None, 2, 10, 0, "4H2 + 2O2 = 4H2O", 0, 0, false, false},
+      {"C8H18+O2>CO2+H2O", None, 1, 10, EquationNoSolution, "C8H18+O2>CO2+H2O", 0, 0, false, false},
+      {"C8H18+O2>CO2+H2O", None, 1, 30, 0, "2C8H18 + 25O2 = 16CO2 + 18H2O", 0, 0, false, false},
+      {"H2(g)+O2(g)>NaCl", Sums, 1, 10, ElementOnlyAmongProducts, "H2(g)+O2(g)>NaCl", 0, 0, false, false},
+  };
+  for (const auto& c : cases) {
+    BalMin = c.balMin;
+    BalMid = c.balMid;
+    ErrorText.clear();
+    const TypedBalance balance = BalanceTypedEquation(c.equation, c.sums);
+    EXPECT_EQ(balance.code, c.code) << c.equation << ": " << ErrorText;
+    EXPECT_EQ(balance.equation, c.shown) << c.equation;
+    EXPECT_EQ(balance.table.empty(), c.code != EquationBalanced) << c.equation;
+    EXPECT_EQ(ErrorText.empty(), c.code == EquationBalanced) << c.equation;
+    EXPECT_EQ(balance.enthalpyMissing, c.enthalpyMissing) << c.equation;
+    EXPECT_EQ(balance.entropyMissing, c.entropyMissing) << c.equation;
+    if (!c.enthalpyMissing) {
+      EXPECT_FLOAT_EQ(balance.enthalpy, c.enthalpy) << c.equation;
+    }
+    if (!c.entropyMissing) {
+      EXPECT_FLOAT_EQ(balance.entropy, c.entropy) << c.equation;
+    }
   }
 }
 

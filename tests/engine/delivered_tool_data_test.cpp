@@ -14,6 +14,7 @@
 
 #include "engine/formcalc.h"
 #include "engine/reaction.h"
+#include "engine/reaction/typed_balance.h"
 #include "engine/settings/settings.h"
 #include "tests/engine/test_support.h"
 
@@ -276,14 +277,10 @@ struct Balanced {
   std::string table;
 };
 
-// As the balancing window calls the engine: mode 2, no thermochemistry.
+// As the balancing window calls the engine: no thermochemistry.
 Balanced Balance(const std::string& equation) {
-  Balanced b;
-  b.equation = equation;
-  int enthalpyMissing = 0, entropyMissing = 0;
-  double dH = 0.0, dS = 0.0;
-  b.code = BalanceEquation(2, enthalpyMissing, entropyMissing, 0, BalMin, BalMid, BalMax, dH, dS, b.equation, b.table);
-  return b;
+  TypedBalance balance = BalanceTypedEquation(equation, ReactionSums::None);
+  return {balance.code, std::move(balance.equation), std::move(balance.table)};
 }
 
 std::vector<std::string> Split(const std::string& text, const std::string& separator) {

@@ -15,6 +15,7 @@
 #include "engine/formcalc.h"
 #include "engine/formtext.h"
 #include "engine/reaction.h"
+#include "engine/reaction/typed_balance.h"
 #include "engine/records/record_file.h"
 #include "engine/settings/settings.h"
 #include "engine/textutil.h"
@@ -253,14 +254,11 @@ TEST_F(DeliveredThermoRedoxTables, EveryListedEquationBalancesWithAllItsData) {
     std::vector<std::string> rows;
     for (std::uint8_t column = 0; column <= 4; ++column) {
       ThermoColumnChoice = column;
-      int enthalpyMissing = 0, entropyMissing = 0;
-      double dH = 0.0, dS = 0.0;
-      std::string equation = typed, table;
-      ASSERT_EQ(BalanceEquation(2, enthalpyMissing, entropyMissing, 1, BalMin, BalMid, BalMax, dH, dS, equation, table),
-                0)
-          << entry << ": " << ErrorText;
-      EXPECT_EQ(enthalpyMissing, 0) << entry;
-      EXPECT_EQ(entropyMissing, 0) << entry;
+      const TypedBalance balance = BalanceTypedEquation(typed, ReactionSums::Thermochemical);
+      ASSERT_EQ(balance.code, 0) << entry << ": " << ErrorText;
+      EXPECT_FALSE(balance.enthalpyMissing) << entry;
+      EXPECT_FALSE(balance.entropyMissing) << entry;
+      const std::string& table = balance.table;
       EXPECT_EQ(table.find('?'), std::string::npos) << entry << ", column " << int(column) << ":\n" << table;
       if (column != 0) continue;
 
@@ -279,8 +277,8 @@ TEST_F(DeliveredThermoRedoxTables, EveryListedEquationBalancesWithAllItsData) {
         enthalpy += n * byKey[key].enthalpy;
         entropy += n * byKey[key].entropy;
       }
-      EXPECT_NEAR(dH, enthalpy, 0.01 + 1e-5 * std::abs(enthalpy)) << entry;
-      EXPECT_NEAR(dS, entropy, 0.01 + 1e-5 * std::abs(entropy)) << entry;
+      EXPECT_NEAR(balance.enthalpy, enthalpy, 0.01 + 1e-5 * std::abs(enthalpy)) << entry;
+      EXPECT_NEAR(balance.entropy, entropy, 0.01 + 1e-5 * std::abs(entropy)) << entry;
     }
   }
 }
@@ -291,16 +289,13 @@ TEST_F(DeliveredThermoRedoxTables, MethaneCombustionWithTheHandbookData) {
   // dS = S(CO2) + 2 S(H2O,l) - S(CH4) - 2 S(O2)
   //    = 213.785 + 2(69.95) - 186.3 - 2(205.152) = -242.919 J/K.
   ThermoColumnChoice = 2;
-  int enthalpyMissing = 0, entropyMissing = 0;
-  double dH = 0.0, dS = 0.0;
-  std::string equation = "CH4(g)+O2(g)>CO2(g)+H2O(l)", table;
-  ASSERT_EQ(BalanceEquation(2, enthalpyMissing, entropyMissing, 1, BalMin, BalMid, BalMax, dH, dS, equation, table), 0)
-      << ErrorText;
-  EXPECT_EQ(equation, "CH4(g) + 2O2(g) = CO2(g) + 2H2O(l) + 890.57kJ");
-  EXPECT_NEAR(dH, -890.57, 0.005);
-  EXPECT_NEAR(dS, -242.919, 0.005);
+  const TypedBalance balance = BalanceTypedEquation("CH4(g)+O2(g)>CO2(g)+H2O(l)", ReactionSums::Thermochemical);
+  ASSERT_EQ(balance.code, 0) << ErrorText;
+  EXPECT_EQ(balance.equation, "CH4(g) + 2O2(g) = CO2(g) + 2H2O(l) + 890.57kJ");
+  EXPECT_NEAR(balance.enthalpy, -890.57, 0.005);
+  EXPECT_NEAR(balance.entropy, -242.919, 0.005);
   // Column dfG: -50.5, 0, -394.37 and 2 x -237.14 = -474.28.
-  EXPECT_EQ(table,
+  EXPECT_EQ(balance.table,
             "CH4(g)\t\t\t\t\t-74.6\t\t-50.5 \nO2(g)\t\t\t\t\t0\t\t0 \nCO2(g)\t\t\t\t\t-393.51\t\t-394.37 \n"
             "H2O(l)\t\t\t\t\t-571.66\t\t-474.28 \n");
 }
@@ -342,11 +337,9 @@ std::string BalancedHalfReaction(const std::string& halfReaction, int& code) {
   std::string text = written;
   EquationSpeciesOnly(text);
   RemoveBlanks(text);
-  int enthalpyMissing = 0, entropyMissing = 0;
-  double dH = 0.0, dS = 0.0;
-  std::string table;
-  code = BalanceEquation(2, enthalpyMissing, entropyMissing, 0, BalMin, BalMid, BalMax, dH, dS, text, table);
-  if (code != EquationCoefficientsNotFixed) return text;
+  const TypedBalance balance = BalanceTypedEquation(text, ReactionSums::None);
+  code = balance.code;
+  if (code != EquationCoefficientsNotFixed) return balance.equation;
   code = WriteBalancedAsWritten(written);
   return written;
 }
@@ -391,12 +384,9 @@ TEST_F(DeliveredThermoRedoxTables, DaniellCell) {
   RemoveElectrons(cell);
   RemoveBlanks(cell);
   EquationSpeciesOnly(cell);
-  int enthalpyMissing = 0, entropyMissing = 0;
-  double dH = 0.0, dS = 0.0;
-  std::string table;
-  ASSERT_EQ(BalanceEquation(2, enthalpyMissing, entropyMissing, 0, BalMin, BalMid, BalMax, dH, dS, cell, table), 0)
-      << ErrorText;
-  EXPECT_EQ(cell, "Zn + Cu+2 = Zn+2 + Cu");
+  const TypedBalance balance = BalanceTypedEquation(cell, ReactionSums::None);
+  ASSERT_EQ(balance.code, 0) << ErrorText;
+  EXPECT_EQ(balance.equation, "Zn + Cu+2 = Zn+2 + Cu");
 
   // E = E(Cu+2/Cu) - E(Zn+2/Zn) = 0.3419 - (-0.7618) = 1.1037 V, 1.10 V to two decimals.
   const double cellPotential = potentials["Cu+2 + 2e- > Cu"] - potentials["Zn+2 + 2e- > Zn"];
