@@ -1,10 +1,11 @@
 #include "chemicals_database/quick_edit_window.h"
 
 #include <algorithm>
+#include <array>
 
 #include "chemicals_database/database_group.h"
 #include "chemicals_database/model/database_engine.h"
-#include "chemicals_database/phrase_text.h"
+#include "chemicals_database/model/phrase_text.h"
 #include "chemicals_database/model/safety_sections.h"
 #include "engine/settings/settings.h"
 #include "platform/services/files.h"
@@ -38,6 +39,16 @@ std::string NotStoredMessage(const char* file) {
 
 constexpr const char* ChangedElsewhereMessage =
     "LISTEN ER ENDRET\n\nListen er endret et annet sted og\ner lest p\xE5 nytt. Ingenting ble endret!";
+
+// The radio button of each kind of phrase, in the order of PhraseKind.
+constexpr std::array<int, PhraseKindCount> CategoryButtonIds = {
+    DangerCategoryId,   RiskCategoryId,       SafetyCategoryId,  HealthHazardCategoryId, FireHazardCategoryId,
+    FirstAidCategoryId, PreventiveCategoryId, StorageCategoryId, DisposalCategoryId,
+};
+
+int CategoryButtonId(const PhraseCategory& category) {
+  return CategoryButtonIds[static_cast<std::size_t>(category.kind)];
+}
 
 enum class PhraseSave { Written, Unreadable, ChangedElsewhere, WriteFailed };
 
@@ -104,8 +115,8 @@ END_MESSAGE_MAP()
 BOOL Cwm_PLAKATDlg::OnUserInit(int) {
   QuickEditTransferPending = 0;
   const PhraseCategory& category = PhraseCategoryOf(QuickEditCategory);
-  QuickEditCategory = category.number;
-  SendDlgItemMessage(category.radioId, BM_SETCHECK, 1, 0);
+  QuickEditCategory = static_cast<int>(category.kind);
+  SendDlgItemMessage(CategoryButtonId(category), BM_SETCHECK, 1, 0);
   LoadPhraseList();
   return TRUE;
 }
@@ -115,10 +126,10 @@ void Cwm_PLAKATDlg::LoadPhraseList() {
   SetDlgItemText(ComposedTextId, "");
   const auto& categories = PhraseCategories();
   const auto checked = std::ranges::find_if(categories, [this](const PhraseCategory& category) {
-    return SendDlgItemMessage(category.radioId, BM_GETCHECK, 0, 0) != 0;
+    return SendDlgItemMessage(CategoryButtonId(category), BM_GETCHECK, 0, 0) != 0;
   });
   const PhraseCategory& category = checked != categories.end() ? *checked : categories.front();
-  QuickEditCategory = category.number;
+  QuickEditCategory = static_cast<int>(category.kind);
   const platform::FileLines file = platform::ReadFileLines(category.file);
   ShowPhrases(file.lines);
   if (file.status == platform::FileReadStatus::Unreadable) ShowMessage(ReadFailedMessage(category.file));

@@ -40,6 +40,34 @@ TEST_F(QuickEditorTest, OpensOnTheRiskPhrasesWhenNoCategoryIsSet) {
   EXPECT_EQ(driver.Items(PhraseListId)->front(), "Oppbevares i tett lukket beholder. ");
 }
 
+// Each category's button shows its own phrase file, keeps the category's number for the sheet's
+// transfer, and is the button checked when the editor opens again.
+TEST_F(QuickEditorTest, EachCategoryButtonShowsItsOwnFileAndIsCheckedAgainOnReopening) {
+  const struct {
+    int buttonId;
+    int number;
+    const char* file;
+  } categories[] = {
+      {RiskCategoryId, 1, "rsetn.dat"},         {SafetyCategoryId, 2, "ssetn.dat"},
+      {HealthHazardCategoryId, 3, "hfare.dat"}, {FireHazardCategoryId, 4, "bfare.dat"},
+      {FirstAidCategoryId, 5, "fhjelp.dat"},    {PreventiveCategoryId, 6, "ftiltak.dat"},
+      {StorageCategoryId, 7, "lagring.dat"},    {DisposalCategoryId, 8, "destruer.dat"},
+  };
+  for (const auto& category : categories) WriteFastEdit(category.file, std::string(category.file) + "\n");
+  for (const auto& category : categories) {
+    SCOPED_TRACE(category.file);
+    ASSERT_TRUE(driver.Click(category.buttonId));
+    EXPECT_EQ(QuickEditCategory, category.number);
+    EXPECT_EQ(*driver.Items(PhraseListId), std::vector<std::string>{category.file});
+    ASSERT_TRUE(driver.Key("escape"));
+    ASSERT_EQ(QuickEditWindow.Get(), nullptr);
+    editor = OpenQuickEditor();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(driver.Checked(category.buttonId), 1);
+    EXPECT_EQ(*driver.Items(PhraseListId), std::vector<std::string>{category.file});
+  }
+}
+
 TEST_F(QuickEditorTest, ChosenPhrasesAreJoinedInListOrder) {
   ASSERT_TRUE(driver.Click(StorageCategoryId));
   ASSERT_TRUE(driver.Select(PhraseListId, 2));

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "chemicals_database/phrase_text.h"
+#include "chemicals_database/model/phrase_text.h"
 
 namespace {
 
@@ -137,8 +137,8 @@ TEST(PhraseText, ANewPhraseGoesBesideTheOneSelectedOrIntoAnEmptyList) {
 }
 
 TEST(PhraseText, CategoriesOutsideOneToEightAreTheRiskPhrases) {
-  EXPECT_EQ(PhraseCategoryOf(7).number, 7);
-  for (int number : {0, -1, 9, 100}) EXPECT_EQ(PhraseCategoryOf(number).number, 1) << number;
+  EXPECT_EQ(PhraseCategoryOf(7).kind, PhraseKind::Storage);
+  for (int number : {0, -1, 9, 100}) EXPECT_EQ(PhraseCategoryOf(number).kind, PhraseKind::Risk) << number;
 }
 
 }  // namespace

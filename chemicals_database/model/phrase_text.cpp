@@ -1,25 +1,23 @@
-#include "chemicals_database/phrase_text.h"
-
-#include "resources/quick_edit_ids.h"
+#include "chemicals_database/model/phrase_text.h"
 
 const std::vector<PhraseCategory>& PhraseCategories() {
   static const std::vector<PhraseCategory> categories = {
-      {1, RiskCategoryId, "DATS\\datfiles\\fastedit\\rsetn.dat"},
-      {2, SafetyCategoryId, "DATS\\datfiles\\fastedit\\ssetn.dat"},
-      {0, DangerCategoryId, "DATS\\datfiles\\fastedit\\fare.dat"},
-      {3, HealthHazardCategoryId, "DATS\\datfiles\\fastedit\\hfare.dat"},
-      {7, StorageCategoryId, "DATS\\datfiles\\fastedit\\lagring.dat"},
-      {8, DisposalCategoryId, "DATS\\datfiles\\fastedit\\destruer.dat"},
-      {5, FirstAidCategoryId, "DATS\\datfiles\\fastedit\\fhjelp.dat"},
-      {4, FireHazardCategoryId, "DATS\\datfiles\\fastedit\\bfare.dat"},
-      {6, PreventiveCategoryId, "DATS\\datfiles\\fastedit\\ftiltak.dat"},
+      {PhraseKind::Risk, "DATS\\datfiles\\fastedit\\rsetn.dat"},
+      {PhraseKind::Safety, "DATS\\datfiles\\fastedit\\ssetn.dat"},
+      {PhraseKind::Danger, "DATS\\datfiles\\fastedit\\fare.dat"},
+      {PhraseKind::HealthHazard, "DATS\\datfiles\\fastedit\\hfare.dat"},
+      {PhraseKind::Storage, "DATS\\datfiles\\fastedit\\lagring.dat"},
+      {PhraseKind::Disposal, "DATS\\datfiles\\fastedit\\destruer.dat"},
+      {PhraseKind::FirstAid, "DATS\\datfiles\\fastedit\\fhjelp.dat"},
+      {PhraseKind::FireHazard, "DATS\\datfiles\\fastedit\\bfare.dat"},
+      {PhraseKind::Preventive, "DATS\\datfiles\\fastedit\\ftiltak.dat"},
   };
   return categories;
 }
 
 const PhraseCategory& PhraseCategoryOf(int number) {
   for (const PhraseCategory& category : PhraseCategories()) {
-    if (category.number == number && number >= 1) return category;
+    if (static_cast<int>(category.kind) == number && number >= 1) return category;
   }
   return PhraseCategories().front();
 }

@@ -6,15 +6,19 @@
 #include <string_view>
 #include <vector>
 
+// The kinds of standard phrase; the value of each is the number the settings keep of the kind last
+// chosen (QuickEditCategory).
+enum class PhraseKind { Danger, Risk, Safety, HealthHazard, FireHazard, FirstAid, Preventive, Storage, Disposal };
+inline constexpr std::size_t PhraseKindCount = static_cast<std::size_t>(PhraseKind::Disposal) + 1;
+
 struct PhraseCategory {
-  int number;  // QuickEditCategory
-  int radioId;
+  PhraseKind kind;
   const char* file;
 };
 
 // In the order the window tests its radio buttons.
 const std::vector<PhraseCategory>& PhraseCategories();
-// The category of the number; the risk phrases for a number outside 1 to 8.
+// The category of the number the settings keep; the risk phrases for a number outside 1 to 8.
 const PhraseCategory& PhraseCategoryOf(int number);
 
 inline constexpr std::size_t PhraseTextLimit = 3997;
