@@ -1,7 +1,7 @@
 #include "calculators/unit_conversion_window.h"
 
 #include <algorithm>
-#include <span>
+#include <iterator>
 #include <string>
 
 #include "engine/settings/settings.h"
@@ -13,7 +13,6 @@
 #include "runtime/generated_setup.h"
 #include "runtime/resource_message.h"
 #include "calculators/number_size_text.h"
-#include "calculators/unit_conversion.h"
 
 int ConversionSourceField = 0;
 
@@ -22,7 +21,60 @@ namespace {
 // Characters of a unit field that a conversion reads.
 constexpr std::size_t UnitFieldReadLimit = 35;
 
-std::string NumberErrorText(ConversionFault fault, int sourceId) {
+// The field of each unit, in the order of Unit.
+constexpr int UnitFieldIds[] = {
+    KelvinFieldId,
+    CelsiusFieldId,
+    FahrenheitFieldId,
+
+    PascalFieldId,
+    PoundalPerSquareFootFieldId,
+    PoundForcePerSquareFootFieldId,
+    MillimetreOfMercuryFieldId,
+    InchOfWaterFieldId,
+    FootOfWaterFieldId,
+    InchOfMercuryFieldId,
+    PoundForcePerSquareInchFieldId,
+    BarFieldId,
+    StandardAtmosphereFieldId,
+    TonForcePerSquareFootFieldId,
+    TonForcePerSquareInchFieldId,
+
+    JouleFieldId,
+    ErgFieldId,
+    HorsepowerHourFieldId,
+    ThermieFieldId,
+    ThermFieldId,
+    CalorieFieldId,
+    BtuFieldId,
+    KilowattHourFieldId,
+
+    WattFieldId,
+    HorsepowerFieldId,
+    MetricHorsepowerFieldId,
+
+    MetreFieldId,
+    InchFieldId,
+    FootFieldId,
+    YardFieldId,
+    MileFieldId,
+
+    NewtonFieldId,
+    DyneFieldId,
+    PoundalFieldId,
+    OunceForceFieldId,
+    PoundForceFieldId,
+    KilogramForceFieldId,
+    TonForceFieldId,
+
+    KilogramFieldId,
+    GrainFieldId,
+    TroyOunceFieldId,
+    PoundFieldId,
+};
+static_assert(std::size(UnitFieldIds) == UnitCount);
+
+std::string NumberErrorText(ConversionFault fault, Unit source) {
   const bool norwegian = LanguageCode == NorwegianLanguage;
   std::string text = norwegian ? "TALLFEIL\n\n" : "NUMBER ERROR\n\n";
   switch (fault) {
@@ -32,13 +84,21 @@ std::string NumberErrorText(ConversionFault fault, int sourceId) {
     case ConversionFault::BelowAbsoluteZero:
       text += (norwegian ? "Temperaturen ligger under det absolutte nullpunkt, "
                          : "The temperature lies below absolute zero, ") +
-              AbsoluteZeroText(sourceId) + ".";
+              AbsoluteZeroText(source) + ".";
       break;
   }
   return text;
 }
 
 }  // namespace
+
+std::optional<Unit> UnitOfField(int fieldId) {
+  const auto* field = std::ranges::find(UnitFieldIds, fieldId);
+  if (field == std::end(UnitFieldIds)) return std::nullopt;
+  return static_cast<Unit>(field - std::begin(UnitFieldIds));
+}
+
+int FieldOfUnit(Unit unit) { return UnitFieldIds[static_cast<std::size_t>(unit)]; }
 
 void Cwm_CONVERTBaseDlg::ApplyTemplateSetup() {
   ApplyGeneratedSetup(*this, ConvertSetup,
@@ -52,17 +112,18 @@ BOOL Cwm_CONVERTDlg::OnUserInit(int) { return TRUE; }
 BOOL Cwm_CONVERTDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
   const int id = LOWORD(wParam);
   const UINT notification = HIWORD(wParam);
+  const std::optional<Unit> unit = UnitOfField(id);
   // A typed value stays the one to convert wherever the focus goes until Enter converts it;
   // otherwise the field taking the focus is the one Enter converts.
-  if (notification == EN_CHANGE && !UnitGroupOf(id).empty()) {
+  if (notification == EN_CHANGE && unit) {
     if (!showingResults_) {
       ConversionSourceField = id;
       typedValueWaits_ = true;
-      EmptyConvertedFields(id);
+      EmptyConvertedFields(*unit);
     }
     return TRUE;
   }
-  if (notification == EN_SETFOCUS && !UnitGroupOf(id).empty()) {
+  if (notification == EN_SETFOCUS && unit) {
     if (!typedValueWaits_) ConversionSourceField = id;
     return TRUE;
   }
@@ -76,32 +137,31 @@ BOOL Cwm_CONVERTDlg::OnCommand(WPARAM wParam, LPARAM lParam) {
 // An empty temperature field is a number error; an empty field of another group converts nothing.
 void Cwm_CONVERTDlg::ConvertUnits() {
   typedValueWaits_ = false;
-  const int source = ConversionSourceField;
-  if (UnitGroupOf(source).empty()) return;
-  const std::string text = DialogItemText(*this, source, UnitFieldReadLimit);
-  if (text.empty() && !IsTemperatureField(source)) return;
-  const UnitConversion conversion = ConvertUnitText(source, text);
+  const std::optional<Unit> source = UnitOfField(ConversionSourceField);
+  if (!source) return;
+  const std::string text = DialogItemText(*this, ConversionSourceField, UnitFieldReadLimit);
+  if (text.empty() && GroupOf(*source) != UnitGroup::Temperature) return;
+  const UnitConversion conversion = ConvertUnitText(*source, text);
   if (conversion.fault) {
-    ::MessageBox(m_hWnd, NumberErrorText(*conversion.fault, source).c_str(), MessageCaption, MB_OK);
+    ::MessageBox(m_hWnd, NumberErrorText(*conversion.fault, *source).c_str(), MessageCaption, MB_OK);
     return;
   }
   showingResults_ = true;
-  convertedFields_.clear();
-  for (const ConvertedField& field : conversion.fields) {
-    SetDlgItemText(field.id, field.text.c_str());
-    convertedFields_.push_back(field.id);
+  convertedUnits_.clear();
+  for (const ConvertedUnit& converted : conversion.units) {
+    SetDlgItemText(FieldOfUnit(converted.unit), converted.text.c_str());
+    convertedUnits_.push_back(converted.unit);
   }
   showingResults_ = false;
 }
 
 // A value typed into a field of a group leaves the values converted from the one before without
 // their source: they are emptied. Values the user typed stay.
-void Cwm_CONVERTDlg::EmptyConvertedFields(int typedId) {
-  const std::span<const UnitField> group = UnitGroupOf(typedId);
+void Cwm_CONVERTDlg::EmptyConvertedFields(Unit typed) {
   showingResults_ = true;
-  std::erase_if(convertedFields_, [&](int id) {
-    if (std::ranges::none_of(group, [id](const UnitField& unit) { return unit.id == id; })) return false;
-    if (id != typedId) SetDlgItemText(id, "");
+  std::erase_if(convertedUnits_, [&](Unit unit) {
+    if (GroupOf(unit) != GroupOf(typed)) return false;
+    if (unit != typed) SetDlgItemText(FieldOfUnit(unit), "");
     return true;
   });
   showingResults_ = false;

@@ -3,8 +3,10 @@
 // a value typed into the field of one unit is shown, on Enter, in every other unit of its group. It
 // keeps no data and writes no file.
 #include <array>
+#include <optional>
 #include <vector>
 
+#include "calculators/model/unit_conversion.h"
 #include "runtime/generated_dialog.h"
 #include "runtime/sim_modal_dlg.h"
 #include "runtime/user_controls.h"
@@ -12,6 +14,10 @@
 // The unit field whose value Enter converts: the one last typed into, or, when no typed value waits,
 // the one that last took the focus; 0 before any. Kept from one opening to the next.
 extern int ConversionSourceField;
+
+// The unit whose value the field holds; none for every other control.
+std::optional<Unit> UnitOfField(int fieldId);
+int FieldOfUnit(Unit unit);
 
 class Cwm_CONVERTBaseDlg : public GeneratedDialog<CSimModalDlg> {
  public:
@@ -47,11 +53,11 @@ class Cwm_CONVERTDlg : public Cwm_CONVERTBaseDlg {
 
  private:
   void ConvertUnits();
-  void EmptyConvertedFields(int typedId);
+  void EmptyConvertedFields(Unit typed);
 
-  bool showingResults_ = false;   // the results being written are no typing
-  bool typedValueWaits_ = false;  // typed since the last conversion
-  std::vector<int> convertedFields_;  // the fields the last conversion wrote
+  bool showingResults_ = false;       // the results being written are no typing
+  bool typedValueWaits_ = false;      // typed since the last conversion
+  std::vector<Unit> convertedUnits_;  // the units the last conversion wrote
 };
 
 int OpenConversionDialog(CWnd* parent);

@@ -7,7 +7,7 @@
 #include "resources/unit_conversion_ids.h"
 #include "engine/settings/settings.h"
 #include "tests/support/tool_window_fixture.h"
-#include "calculators/unit_conversion.h"
+#include "calculators/model/unit_conversion.h"
 
 namespace {
 
@@ -86,6 +86,13 @@ const std::vector<Conversion>& Conversions() {
       {BarFieldId, "1E39", {{PascalFieldId, "1E+44"}, {StandardAtmosphereFieldId, "9.86923E+38"}}},
   };
   return conversions;
+}
+
+// The fields of every unit of the field's group, in the order of Unit.
+std::vector<int> GroupFields(int field) {
+  std::vector<int> fields;
+  for (const UnitFactor& row : UnitsOf(GroupOf(*UnitOfField(field)))) fields.push_back(FieldOfUnit(row.unit));
+  return fields;
 }
 
 class ConversionWindowTest : public ToolWindowTest {
@@ -217,14 +224,14 @@ TEST_F(ConversionWindowTest, NumberErrorsInTheirLanguage) {
       std::vector<std::string> group;
       const std::size_t boxes = driver.MessageBoxes().size();
       InConverter({Convert(example.field, example.typed)[0], Convert(example.field, example.typed)[1], [&] {
-                     for (const UnitField& unit : UnitGroupOf(example.field)) group.push_back(Text(unit.id));
+                     for (int id : GroupFields(example.field)) group.push_back(Text(id));
                    }});
       const char* reason = language == NorwegianLanguage ? example.norwegian : example.english;
       const std::vector<std::string> expected =
           reason ? std::vector<std::string>{headline + std::string(reason)} : std::vector<std::string>{};
       EXPECT_EQ(BoxesSince(boxes), expected) << example.typed << " in " << example.field;
       for (std::size_t i = 0; i < group.size(); ++i) {
-        const bool source = UnitGroupOf(example.field)[i].id == example.field;
+        const bool source = GroupFields(example.field)[i] == example.field;
         EXPECT_EQ(group[i], source ? example.typed : "") << example.typed << " in " << example.field;
       }
     }
@@ -234,12 +241,12 @@ TEST_F(ConversionWindowTest, NumberErrorsInTheirLanguage) {
 // Absolute zero itself converts, from each of the three scales, also where the Fahrenheit sum
 // reaches it only to within rounding.
 TEST(UnitConversion, AbsoluteZeroConvertsFromEveryScale) {
-  for (const auto& [field, typed] :
-       {std::pair{KelvinFieldId, "0"}, std::pair{CelsiusFieldId, "-273.15"}, std::pair{FahrenheitFieldId, "-459.67"}}) {
-    const UnitConversion converted = ConvertUnitText(field, typed);
+  for (const auto& [unit, typed] :
+       {std::pair{Unit::Kelvin, "0"}, std::pair{Unit::Celsius, "-273.15"}, std::pair{Unit::Fahrenheit, "-459.67"}}) {
+    const UnitConversion converted = ConvertUnitText(unit, typed);
     ASSERT_FALSE(converted.fault) << typed;
-    for (const ConvertedField& shown : converted.fields) {
-      if (shown.id == KelvinFieldId) {
+    for (const ConvertedUnit& shown : converted.units) {
+      if (shown.unit == Unit::Kelvin) {
         EXPECT_NEAR(std::stod(shown.text), 0.0, 1e-9) << typed;
       }
     }
@@ -300,51 +307,47 @@ TEST_F(ConversionWindowTest, TextsInTheLanguageOfLanguageCode) {
 // Each factor, built from the definitions of its units, agrees with the six-digit figure of the
 // usual conversion tables.
 TEST(UnitFactors, AgreeWithTheSixDigitTables) {
-  const std::pair<int, double> published[] = {
-      {PoundalPerSquareFootFieldId, 1.48816},
-      {PoundForcePerSquareFootFieldId, 47.8803},
-      {MillimetreOfMercuryFieldId, 133.322},
-      {InchOfWaterFieldId, 249.089},
-      {FootOfWaterFieldId, 2989.07},
-      {InchOfMercuryFieldId, 3386.39},
-      {PoundForcePerSquareInchFieldId, 6894.76},
-      {BarFieldId, 100000},
-      {StandardAtmosphereFieldId, 101325},
-      {TonForcePerSquareFootFieldId, 107252},
-      {TonForcePerSquareInchFieldId, 15444300},
-      {ErgFieldId, 1e-7},
-      {HorsepowerHourFieldId, 2684520},
-      {ThermieFieldId, 4186800},
-      {ThermFieldId, 105506000},
-      {CalorieFieldId, 4.1868},
-      {BtuFieldId, 1055.06},
-      {KilowattHourFieldId, 3600000},
-      {HorsepowerFieldId, 745.7},
-      {MetricHorsepowerFieldId, 735.499},
-      {DyneFieldId, 1e-5},
-      {PoundalFieldId, 0.138255},
-      {OunceForceFieldId, 0.278014},
-      {PoundForceFieldId, 4.44822},
-      {KilogramForceFieldId, 9.80665},
-      {TonForceFieldId, 9964.02},
-      {InchFieldId, 0.0254},
-      {FootFieldId, 0.3048},
-      {YardFieldId, 0.9144},
-      {MileFieldId, 1609.34},
-      {GrainFieldId, 6.47989e-5},
-      {TroyOunceFieldId, 0.0311035},
-      {PoundFieldId, 0.453592},
+  const std::pair<Unit, double> published[] = {
+      {Unit::PoundalPerSquareFoot, 1.48816},
+      {Unit::PoundForcePerSquareFoot, 47.8803},
+      {Unit::MillimetreOfMercury, 133.322},
+      {Unit::InchOfWater, 249.089},
+      {Unit::FootOfWater, 2989.07},
+      {Unit::InchOfMercury, 3386.39},
+      {Unit::PoundForcePerSquareInch, 6894.76},
+      {Unit::Bar, 100000},
+      {Unit::StandardAtmosphere, 101325},
+      {Unit::TonForcePerSquareFoot, 107252},
+      {Unit::TonForcePerSquareInch, 15444300},
+      {Unit::Erg, 1e-7},
+      {Unit::HorsepowerHour, 2684520},
+      {Unit::Thermie, 4186800},
+      {Unit::Therm, 105506000},
+      {Unit::Calorie, 4.1868},
+      {Unit::Btu, 1055.06},
+      {Unit::KilowattHour, 3600000},
+      {Unit::Horsepower, 745.7},
+      {Unit::MetricHorsepower, 735.499},
+      {Unit::Dyne, 1e-5},
+      {Unit::Poundal, 0.138255},
+      {Unit::OunceForce, 0.278014},
+      {Unit::PoundForce, 4.44822},
+      {Unit::KilogramForce, 9.80665},
+      {Unit::TonForce, 9964.02},
+      {Unit::Inch, 0.0254},
+      {Unit::Foot, 0.3048},
+      {Unit::Yard, 0.9144},
+      {Unit::Mile, 1609.34},
+      {Unit::Grain, 6.47989e-5},
+      {Unit::TroyOunce, 0.0311035},
+      {Unit::Pound, 0.453592},
   };
-  for (const auto& [id, figure] : published) {
-    double factor = 0;
-    for (const UnitField& unit : UnitGroupOf(id)) {
-      if (unit.id == id) factor = unit.factor;
-    }
-    EXPECT_NEAR(factor, figure, std::abs(figure) * 5e-6) << "field " << id;
+  for (const auto& [unit, figure] : published) {
+    EXPECT_NEAR(FactorOf(unit), figure, std::abs(figure) * 5e-6) << "field " << FieldOfUnit(unit);
   }
   int units = 0;
   for (int id = 100; id < 220; ++id) {
-    if (!UnitGroupOf(id).empty()) ++units;
+    if (UnitOfField(id)) ++units;
   }
   EXPECT_EQ(units, 42);
 }
