@@ -16,11 +16,9 @@
 
 namespace {
 
-// Characters of the equation field that a calculation reads, that an add stores, and of a list
-// entry that a selection copies into the field.
+// Characters of the equation field that a calculation reads and that an add stores.
 constexpr std::size_t CalculatedEquationLimit = 253;
 constexpr std::size_t StoredEquationLimit = 251;
-constexpr std::size_t SelectedEntryLimit = 255;
 
 constexpr std::array<const char*, 6> Examples = {
     "FeS2+O2>Fe3O4+SO2",   "2gC3H8+O2>CO2+H2O",         "C3H8+2mO2>CO2+H2O",
@@ -82,15 +80,7 @@ void Cwm_BalansereDlg::EquationChanged() {
 
 void Cwm_BalansereDlg::ShowExample(UINT id) { SetDlgItemText(EquationFieldId, Examples[id - FirstExampleId]); }
 
-void Cwm_BalansereDlg::CopySelectedEquation() {
-  const auto* listBox = static_cast<CListBox*>(GetDlgItem(EquationListId));
-  const int selected = listBox->GetCurSel();
-  if (selected == LB_ERR) return;
-  std::string entry;
-  listBox->GetText(selected, entry);
-  if (entry.size() > SelectedEntryLimit) entry.resize(SelectedEntryLimit);
-  SetDlgItemText(EquationFieldId, entry.c_str());
-}
+void Cwm_BalansereDlg::CopySelectedEquation() { ListEditorWindow(*this, EquationList).CopySelectedEntryToKeyField(); }
 
 void Cwm_BalansereDlg::EditEquationList(UINT id) {
   ListEditorWindow(*this, EquationList).OnButton(static_cast<int>(id));

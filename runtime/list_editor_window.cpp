@@ -3,6 +3,13 @@
 #include "runtime/dialog_item_text.h"
 #include "runtime/editor_list_box.h"
 
+namespace {
+
+// The characters of a selected entry that the key field is given.
+constexpr std::size_t CopiedEntryLimit = 255;
+
+}  // namespace
+
 CListBox& ListEditorWindow::List() const { return *static_cast<CListBox*>(dialog_.GetDlgItem(layout_.listId)); }
 
 void ListEditorWindow::LoadList() {
@@ -42,4 +49,14 @@ void ListEditorWindow::Delete() {
   ListBoxEditorList list(List());
   MessageBoxEditorMessages messages(dialog_);
   DeleteFromTable(layout_.table(), list, messages);
+}
+
+void ListEditorWindow::CopySelectedEntryToKeyField() {
+  const CListBox& list = List();
+  const int selected = list.GetCurSel();
+  if (selected == LB_ERR) return;
+  std::string entry;
+  list.GetText(selected, entry);
+  if (entry.size() > CopiedEntryLimit) entry.resize(CopiedEntryLimit);
+  dialog_.SetDlgItemText(layout_.keyField.id, entry.c_str());
 }

@@ -3,7 +3,8 @@
 // every change: Before, After and Replace add what the window's fields hold before, after or in
 // place of the selected entry, Delete takes the selected entry away, through the table-editor
 // engine. A window describes its list in one ListEditorLayout, routes the four buttons to
-// ListEditorWindow with ON_LIST_EDITOR_BUTTONS and has it fill the list when it opens.
+// ListEditorWindow with ON_LIST_EDITOR_BUTTONS and has it fill the list when it opens and copy
+// an entry the user selects into the key field.
 #include <string>
 #include <vector>
 
@@ -46,6 +47,9 @@ class ListEditorWindow {
   // Runs the command of one of the four buttons; false for another id.
   bool OnButton(int id);
   void Delete();
+  // Shows the selected entry in the key field, at most 255 characters of it; with none selected
+  // the field keeps its text.
+  void CopySelectedEntryToKeyField();
 
  private:
   void Add(EditOperation operation);

@@ -26,7 +26,6 @@ namespace {
 // takes no more than an entry holds, so that two long entries never become one.
 constexpr std::size_t CalculatedEquationLimit = 253;
 constexpr std::size_t StoredEquationLimit = 251;
-constexpr std::size_t SelectedEntryLimit = 255;
 
 // The balanced equation keeps this many characters in front of the missing-data line.
 constexpr std::size_t ShownEquationBeforeMissingData = 49;
@@ -117,12 +116,7 @@ void Cwm_TERMODYNAMIKKDlg::EquationChanged() {
 }
 
 void Cwm_TERMODYNAMIKKDlg::CopySelectedEquation() {
-  const int selected = m_equations.GetCurSel();
-  if (selected == LB_ERR) return;
-  std::string entry;
-  m_equations.GetText(selected, entry);
-  if (entry.size() > SelectedEntryLimit) entry.resize(SelectedEntryLimit);
-  SetDlgItemText(ThermoEquationFieldId, entry.c_str());
+  ListEditorWindow(*this, EquationList).CopySelectedEntryToKeyField();
 }
 
 // The table is rebuilt with the new column when the pointer next moves over the window.

@@ -91,11 +91,13 @@ class ListDlg : public CSimModalDlg {
 
  protected:
   afx_msg void EditList(UINT id) { ListEditorWindow(*this, Layout).OnButton(static_cast<int>(id)); }
+  afx_msg void CopySelected() { ListEditorWindow(*this, Layout).CopySelectedEntryToKeyField(); }
   DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(ListDlg, CSimModalDlg)
 ON_LIST_EDITOR_BUTTONS(Layout, EditList)
+ON_CONTROL(LBN_SELCHANGE, ListId, CopySelected)
 END_MESSAGE_MAP()
 
 class ListEditorWindowTest : public ToolWindowTest {
@@ -169,6 +171,23 @@ TEST_F(ListEditorWindowTest, TheKeyFieldShowsTheStoredEntryWhereTheLayoutAsksFor
     EXPECT_EQ(ReadTable("equations.dat"), "A  B\n") << example.showsStoredKey;
     EXPECT_EQ(shown, example.shown) << example.showsStoredKey;
   }
+}
+
+// A selected entry replaces what the key field held; one longer than the field is given is cut.
+TEST_F(ListEditorWindowTest, SelectingAnEntryCopiesItIntoTheKeyField) {
+  const std::string longEntry = "C8H18+O2>CO2+H2O" + std::string(284, 'X');
+  WriteTable("equations.dat", "H2+O2>H2O\n" + longEntry + "\n");
+  std::vector<std::string> shown;
+  InList(EquationsLayout(false), {[&] {
+                                    Put(KeyId, "typed");
+                                    driver.Select(ListId, 1);
+                                  },
+                                  [&] {
+                                    shown.push_back(Text(KeyId));
+                                    driver.Select(ListId, 0);
+                                  },
+                                  [&] { shown.push_back(Text(KeyId)); }});
+  EXPECT_EQ(shown, (std::vector<std::string>{longEntry.substr(0, 255), "H2+O2>H2O"}));
 }
 
 // A record file whose lines lack their opening separator shows an empty list: the first add
