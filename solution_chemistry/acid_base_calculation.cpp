@@ -8,7 +8,7 @@
 #include "engine/reaction.h"
 #include "solution_chemistry/model/acid_base_solver.h"
 #include "solution_chemistry/dissociation_check.h"
-#include "solution_chemistry/dissociation_tables.h"
+#include "solution_chemistry/model/dissociation_tables.h"
 
 namespace {
 

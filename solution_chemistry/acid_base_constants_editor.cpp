@@ -14,7 +14,7 @@
 #include "solution_chemistry/model/acid_base_solver.h"
 #include "solution_chemistry/dissociation_check.h"
 #include "solution_chemistry/dissociation_messages.h"
-#include "solution_chemistry/dissociation_tables.h"
+#include "solution_chemistry/model/dissociation_tables.h"
 
 namespace {
 

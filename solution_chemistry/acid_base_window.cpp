@@ -12,7 +12,8 @@
 #include "solution_chemistry/acid_base_calculation.h"
 #include "solution_chemistry/dissociation_check.h"
 #include "solution_chemistry/dissociation_messages.h"
-#include "solution_chemistry/dissociation_tables.h"
+#include "solution_chemistry/dissociation_key_combo.h"
+#include "solution_chemistry/model/dissociation_tables.h"
 #include "solution_chemistry/acid_base_constants_editor.h"
 
 namespace {

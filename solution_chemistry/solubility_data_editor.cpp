@@ -11,7 +11,7 @@
 #include "runtime/record_editor_window.h"
 #include "solution_chemistry/dissociation_check.h"
 #include "solution_chemistry/dissociation_messages.h"
-#include "solution_chemistry/dissociation_tables.h"
+#include "solution_chemistry/model/dissociation_tables.h"
 
 namespace {
 

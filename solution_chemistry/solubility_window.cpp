@@ -11,7 +11,8 @@
 #include "runtime/generated_setup.h"
 #include "solution_chemistry/dissociation_check.h"
 #include "solution_chemistry/dissociation_messages.h"
-#include "solution_chemistry/dissociation_tables.h"
+#include "solution_chemistry/dissociation_key_combo.h"
+#include "solution_chemistry/model/dissociation_tables.h"
 #include "solution_chemistry/solubility_calculation.h"
 #include "solution_chemistry/solubility_data_editor.h"
 

@@ -10,7 +10,7 @@
 
 #include "engine/records/record_file.h"
 #include "solution_chemistry/acid_base_calculation.h"
-#include "solution_chemistry/dissociation_tables.h"
+#include "solution_chemistry/model/dissociation_tables.h"
 #include "solution_chemistry/solubility_calculation.h"
 
 namespace {

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/records/table_editor.h"
-#include "platform/controls/ccombobox.h"
 #include "solution_chemistry/model/ampholyte.h"
 
 inline constexpr int FormulaLine = 1;
@@ -44,8 +43,8 @@ extern const TableEditorConfig AcidBaseTable;
 // them as missing; true when there was one.
 bool EmptyDamagedNumbers(std::vector<std::string>& record);
 
-// Fills the combo box's list with the table's keys in file order, keeping the text of its field.
-void RefillKeyCombo(CComboBox& combo, const TableEditorConfig& table);
+// The table's keys in file order.
+std::vector<std::string> DissociationKeys(const TableEditorConfig& table);
 
 // The dissociations of acconst.dat, as the weak acid/base window looks up an ampholyte's other step.
 std::vector<AcidBaseRecord> ReadAcidBaseRecords();

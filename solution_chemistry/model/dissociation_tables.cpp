@@ -1,4 +1,4 @@
-#include "solution_chemistry/dissociation_tables.h"
+#include "solution_chemistry/model/dissociation_tables.h"
 
 #include "engine/numbers/number_text.h"
 #include "engine/records/record_file.h"
@@ -44,12 +44,10 @@ TableEditorConfig DissociationTable(const char* fileName, bool crystalWater, boo
 const TableEditorConfig SolubilityTable = DissociationTable("dats\\datfiles\\atomdata\\solprod.dat", true, false);
 const TableEditorConfig AcidBaseTable = DissociationTable("dats\\datfiles\\atomdata\\acconst.dat", false, true);
 
-void RefillKeyCombo(CComboBox& combo, const TableEditorConfig& table) {
-  std::string typed;
-  combo.GetWindowText(typed);
-  combo.ResetContent();
-  for (const auto& record : ReadRecordFile(table.fileName)) combo.AddString(RecordLine(record, FormulaLine).c_str());
-  combo.SetWindowText(typed.c_str());
+std::vector<std::string> DissociationKeys(const TableEditorConfig& table) {
+  std::vector<std::string> keys;
+  for (const auto& record : ReadRecordFile(table.fileName)) keys.push_back(RecordLine(record, FormulaLine));
+  return keys;
 }
 
 bool EmptyDamagedNumbers(std::vector<std::string>& record) {
