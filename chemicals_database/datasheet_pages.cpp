@@ -5,7 +5,7 @@
 #include <system_error>
 
 #include "chemicals_database/model/datasheet_html.h"
-#include "platform/gdi/charset.h"
+#include "platform/services/charset.h"
 #include "platform/services/file_pair_rewrite.h"
 #include "platform/services/files.h"
 

@@ -9,7 +9,7 @@
 #include <optional>
 
 #include "platform/backend/x11_window_hints.h"
-#include "platform/gdi/charset.h"
+#include "platform/services/charset.h"
 #include "platform/gdi/display_scale.h"
 #include "platform/win/resources.h"
 #include "platform/win/window_api.h"

@@ -1,7 +1,7 @@
 #include "platform/backend/sdl2_input.h"
 
 
-#include "platform/gdi/charset.h"
+#include "platform/services/charset.h"
 #include "platform/win/win_constants.h"
 
 namespace {

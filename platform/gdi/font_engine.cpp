@@ -14,7 +14,7 @@
 #include <map>
 #include <tuple>
 
-#include "platform/gdi/charset.h"
+#include "platform/services/charset.h"
 #include "platform/gdi/dialog_face.h"
 #include "platform/gdi/fontconfig_functions.h"
 

@@ -6,7 +6,7 @@
 #include <numbers>
 
 #include "platform/gdi/cairo_functions.h"
-#include "platform/gdi/charset.h"
+#include "platform/services/charset.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "platform/gdi/charset.h"
+#include "platform/services/charset.h"
 #include "platform/printing/print_failure.h"
 #include "platform/services/temporary_file.h"
 

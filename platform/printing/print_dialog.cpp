@@ -7,7 +7,7 @@
 #include <filesystem>
 #include <sstream>
 
-#include "platform/gdi/charset.h"
+#include "platform/services/charset.h"
 #include "platform/services/child_process.h"
 #include "platform/win/message_box.h"
 #include "platform/printing/pdf_file_destination.h"

@@ -2,7 +2,7 @@
 
 #include <strings.h>
 
-#include "platform/gdi/charset.h"
+#include "platform/services/charset.h"
 #include "platform/services/child_process.h"
 
 namespace {

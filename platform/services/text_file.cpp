@@ -11,7 +11,7 @@
 #include <set>
 #include <utility>
 
-#include "platform/gdi/charset.h"
+#include "platform/services/charset.h"
 #include "platform/services/file_rewrite.h"
 #include "platform/services/path_lookup.h"
 

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <thread>
 
-#include "platform/gdi/charset.h"
+#include "platform/services/charset.h"
 #include "platform/services/text_file.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "platform/win/clipboard.h"
 
-#include "platform/gdi/charset.h"
+#include "platform/services/charset.h"
 
 namespace {
 

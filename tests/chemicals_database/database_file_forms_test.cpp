@@ -9,7 +9,7 @@
 
 #include "chemicals_database/model/database_engine.h"
 #include "chemicals_database/model/record_names.h"
-#include "platform/gdi/charset.h"
+#include "platform/services/charset.h"
 #include "platform/services/text_file.h"
 #include "tests/chemicals_database/database_fixture.h"
 

@@ -11,7 +11,7 @@
 #include <set>
 #include <sstream>
 
-#include "platform/gdi/charset.h"
+#include "platform/services/charset.h"
 #include "tests/chemicals_database/database_fixture.h"
 #include "tests/chemicals_database/shipped_records.h"
 

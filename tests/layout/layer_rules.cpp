@@ -19,11 +19,22 @@ const std::vector<std::string> SubsystemFolders = {"calculators",        "period
                                                    "thermo_electrochemistry", "chemicals_database", "spectroscopy"};
 
 // The files part of the platform: what the engine and the models may read and write files with, and
-// the letter case of the files' character set.
-const std::vector<std::string> PlatformFiles = {"platform/services/files.h", "platform/services/path_lookup.h",
-                                                "platform/services/text_file.h", "platform/services/file_rewrite.h",
-                                                "platform/services/cached_file_lines.h",
-                                                "platform/services/windows1252_case.h"};
+// the files' character set with its conversions and its letter case.
+const std::string PlatformFilesFolder = "platform/services/";
+const std::vector<std::string> PlatformFiles = {
+    PlatformFilesFolder + "files.h",        PlatformFilesFolder + "path_lookup.h",
+    PlatformFilesFolder + "text_file.h",    PlatformFilesFolder + "file_rewrite.h",
+    PlatformFilesFolder + "cached_file_lines.h", PlatformFilesFolder + "charset.h",
+    PlatformFilesFolder + "windows1252_case.h"};
+
+// "the files part of platform (platform/services/files.h, path_lookup.h, ...)", as the arrows name them.
+std::string PlatformFilesText() {
+  std::string text = "the files part of platform (" + PlatformFilesFolder;
+  for (std::size_t i = 0; i < PlatformFiles.size(); ++i) {
+    text += (i == 0 ? "" : ", ") + PlatformFiles[i].substr(PlatformFilesFolder.size());
+  }
+  return text + ")";
+}
 
 Arrow SubsystemArrow(const std::string& name) {
   return {name + "/",
@@ -36,9 +47,7 @@ Arrow SubsystemArrow(const std::string& name) {
 Arrow ModelArrow(const std::string& name) {
   std::vector<std::string> admitted = {name + "/model/", "engine/"};
   admitted.insert(admitted.end(), PlatformFiles.begin(), PlatformFiles.end());
-  return {name + "/model/", admitted, {},
-          name + "/model -> " + name + "/model, engine, the files part of platform (platform/services/files.h, "
-                 "path_lookup.h, text_file.h, file_rewrite.h, cached_file_lines.h, windows1252_case.h)"};
+  return {name + "/model/", admitted, {}, name + "/model -> " + name + "/model, engine, " + PlatformFilesText()};
 }
 
 const std::vector<Arrow>& Arrows() {
@@ -47,8 +56,7 @@ const std::vector<Arrow>& Arrows() {
     engine_admitted.insert(engine_admitted.end(), PlatformFiles.begin(), PlatformFiles.end());
     std::vector<Arrow> list = {
         {"engine/", engine_admitted, {"engine/globals.h"},
-         "engine -> engine (but not its umbrella engine/globals.h), the files part of platform "
-         "(platform/services/files.h, path_lookup.h, text_file.h, file_rewrite.h, cached_file_lines.h, windows1252_case.h)"},
+         "engine -> engine (but not its umbrella engine/globals.h), " + PlatformFilesText()},
         {"platform/", {"platform/"}, {}, "platform -> platform"},
         {"resources/", {"resources/", "platform/"}, {}, "resources -> resources, platform"},
         {"runtime/",

@@ -13,7 +13,7 @@
 #include "chemicals_database/datasheet_pages.h"
 #include "chemicals_database/model/safety_sections.h"
 #include "chemicals_database/model/phrase_text.h"
-#include "platform/gdi/charset.h"
+#include "platform/services/charset.h"
 #include "tests/engine/test_support.h"
 #include "tests/support/png_picture.h"
 

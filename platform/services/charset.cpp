@@ -1,4 +1,4 @@
-#include "platform/gdi/charset.h"
+#include "platform/services/charset.h"
 
 #include <array>
 
