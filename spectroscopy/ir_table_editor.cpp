@@ -6,7 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "spectroscopy/spectral_field_numbers.h"
+#include "spectroscopy/blank_free_field_text.h"
+#include "spectroscopy/model/table_number_value.h"
 #include "engine/records/table_editor.h"
 #include "engine/settings/settings.h"
 #include "resources/ir_table_editor_ids.h"

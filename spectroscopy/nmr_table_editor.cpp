@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "spectroscopy/spectral_field_numbers.h"
+#include "spectroscopy/blank_free_field_text.h"
+#include "spectroscopy/model/table_number_value.h"
 #include "engine/records/table_editor.h"
 #include "engine/settings/settings.h"
 #include "resources/nmr_table_editor_ids.h"
