@@ -12,7 +12,7 @@
 #include "runtime/generated_setup.h"
 #include "runtime/record_editor_window.h"
 #include "solution_chemistry/model/acid_base_solver.h"
-#include "solution_chemistry/dissociation_check.h"
+#include "solution_chemistry/model/dissociation_check.h"
 #include "solution_chemistry/dissociation_messages.h"
 #include "solution_chemistry/model/dissociation_tables.h"
 

@@ -9,7 +9,7 @@
 #include "runtime/dialog_openers.h"
 #include "runtime/generated_setup.h"
 #include "runtime/record_editor_window.h"
-#include "solution_chemistry/dissociation_check.h"
+#include "solution_chemistry/model/dissociation_check.h"
 #include "solution_chemistry/dissociation_messages.h"
 #include "solution_chemistry/model/dissociation_tables.h"
 

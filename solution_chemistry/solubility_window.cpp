@@ -9,11 +9,11 @@
 #include "runtime/dialog_item_text.h"
 #include "runtime/dialog_openers.h"
 #include "runtime/generated_setup.h"
-#include "solution_chemistry/dissociation_check.h"
+#include "solution_chemistry/model/dissociation_check.h"
 #include "solution_chemistry/dissociation_messages.h"
 #include "solution_chemistry/dissociation_key_combo.h"
 #include "solution_chemistry/model/dissociation_tables.h"
-#include "solution_chemistry/solubility_calculation.h"
+#include "solution_chemistry/model/solubility_calculation.h"
 #include "solution_chemistry/solubility_data_editor.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // One calculation of the weak acid/base window, from its typed fields to what it shows.
 
-#include "solution_chemistry/acid_base_calculation.h"
+#include "solution_chemistry/model/acid_base_calculation.h"
 
 #include <gtest/gtest.h>
 

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "engine/records/record_file.h"
-#include "solution_chemistry/acid_base_calculation.h"
+#include "solution_chemistry/model/acid_base_calculation.h"
 #include "solution_chemistry/model/dissociation_tables.h"
-#include "solution_chemistry/solubility_calculation.h"
+#include "solution_chemistry/model/solubility_calculation.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // One calculation of the solubility-product window, from its typed fields to what it shows.
 
-#include "solution_chemistry/solubility_calculation.h"
+#include "solution_chemistry/model/solubility_calculation.h"
 
 #include <gtest/gtest.h>
 

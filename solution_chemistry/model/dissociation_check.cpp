@@ -1,4 +1,4 @@
-#include "solution_chemistry/dissociation_check.h"
+#include "solution_chemistry/model/dissociation_check.h"
 
 #include "engine/textutil.h"
 

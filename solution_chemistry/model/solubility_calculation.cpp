@@ -1,10 +1,10 @@
-#include "solution_chemistry/solubility_calculation.h"
+#include "solution_chemistry/model/solubility_calculation.h"
 
 #include <utility>
 
 #include "engine/numbers/number_text.h"
 #include "engine/numbers/typed_number.h"
-#include "solution_chemistry/dissociation_check.h"
+#include "solution_chemistry/model/dissociation_check.h"
 
 namespace {
 

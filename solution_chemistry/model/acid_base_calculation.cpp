@@ -1,4 +1,4 @@
-#include "solution_chemistry/acid_base_calculation.h"
+#include "solution_chemistry/model/acid_base_calculation.h"
 
 #include <optional>
 #include <utility>
@@ -7,7 +7,7 @@
 #include "engine/numbers/typed_number.h"
 #include "engine/reaction.h"
 #include "solution_chemistry/model/acid_base_solver.h"
-#include "solution_chemistry/dissociation_check.h"
+#include "solution_chemistry/model/dissociation_check.h"
 #include "solution_chemistry/model/dissociation_tables.h"
 
 namespace {
