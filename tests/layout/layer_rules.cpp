@@ -24,8 +24,8 @@ const std::string PlatformFilesFolder = "platform/services/";
 const std::vector<std::string> PlatformFiles = {
     PlatformFilesFolder + "files.h",        PlatformFilesFolder + "path_lookup.h",
     PlatformFilesFolder + "text_file.h",    PlatformFilesFolder + "file_rewrite.h",
-    PlatformFilesFolder + "cached_file_lines.h", PlatformFilesFolder + "charset.h",
-    PlatformFilesFolder + "windows1252_case.h"};
+    PlatformFilesFolder + "file_pair_rewrite.h", PlatformFilesFolder + "cached_file_lines.h",
+    PlatformFilesFolder + "charset.h",      PlatformFilesFolder + "windows1252_case.h"};
 
 // "the files part of platform (platform/services/files.h, path_lookup.h, ...)", as the arrows name them.
 std::string PlatformFilesText() {

@@ -59,8 +59,8 @@ const IncludeCase IncludeCases[] = {
     {"engine/records/record_file.cpp", "platform/services/charset.h", ""},
     {"chemicals_database/model/datasheet_html.cpp", "platform/services/shell_execute.h",
      "against the arrow chemicals_database/model -> chemicals_database/model, engine, the files part of platform "
-     "(platform/services/files.h, path_lookup.h, text_file.h, file_rewrite.h, cached_file_lines.h, charset.h, "
-     "windows1252_case.h)"},
+     "(platform/services/files.h, path_lookup.h, text_file.h, file_rewrite.h, file_pair_rewrite.h, "
+     "cached_file_lines.h, charset.h, windows1252_case.h)"},
     {"calculators/model/curve_scale.cpp", "runtime/sim_dialog.h", "against the arrow calculators/model ->"},
     {"calculators/model/curve_scale.cpp", "platform/win/cwnd.h", "against the arrow calculators/model ->"},
     {"calculators/model/curve_scale.cpp", "resources/curve_fit_ids.h", "against the arrow calculators/model ->"},

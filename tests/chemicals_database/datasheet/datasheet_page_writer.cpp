@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <iostream>
 
-#include "chemicals_database/datasheet_pages.h"
+#include "chemicals_database/model/datasheet_pages.h"
 
 int main() {
   namespace fs = std::filesystem;

@@ -1,4 +1,4 @@
-#include "chemicals_database/datasheet_pages.h"
+#include "chemicals_database/model/datasheet_pages.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -10,9 +10,9 @@
 #include <tuple>
 #include <vector>
 
-#include "chemicals_database/datasheet_pages.h"
-#include "chemicals_database/model/safety_sections.h"
+#include "chemicals_database/model/datasheet_pages.h"
 #include "chemicals_database/model/phrase_text.h"
+#include "chemicals_database/model/safety_sections.h"
 #include "platform/services/charset.h"
 #include "tests/engine/test_support.h"
 #include "tests/support/png_picture.h"

@@ -1,4 +1,4 @@
-#include "chemicals_database/datasheet_pages.h"
+#include "chemicals_database/model/datasheet_pages.h"
 
 #include <algorithm>
 #include <filesystem>
