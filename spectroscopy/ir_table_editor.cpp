@@ -1,6 +1,5 @@
 #include "spectroscopy/ir_table_editor.h"
 
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -144,7 +143,8 @@ bool Cwm_MASSIRDATDlg::AcceptRanges() {
   }
   for (int k = 0; k < IrRangeCount; ++k) {
     auto& [low, high] = ranges[static_cast<std::size_t>(k)];
-    if (!(std::atof(high.c_str()) >= std::atof(low.c_str()))) std::swap(low, high);
+    // Both ends passed the judgement: both are numbers, or both are empty and compare as 0.
+    if (!(TableNumberValue(high).value_or(0) >= TableNumberValue(low).value_or(0))) std::swap(low, high);
     const int lowId = FirstRangeFieldId + 2 * k;
     for (const auto& [id, text] : {std::pair{lowId, low}, std::pair{lowId + 1, high}}) {
       if (DialogItemText(*this, id, std::string::npos) != text) SetDlgItemText(id, text.c_str());

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <string>
+
+#include "engine/numbers/number_text.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ bool IsPlainNumber(std::string_view text) {
       return false;
     }
   }
-  return digit && std::isfinite(static_cast<float>(std::atof(std::string(text).c_str())));
+  return digit && std::isfinite(static_cast<float>(ReadLeadingReal(text)));
 }
 
 }  // namespace
@@ -45,7 +46,7 @@ std::vector<float> ReadPeakList(std::string_view line, bool positiveOnly) {
   std::string number;
   auto close = [&] {
     if (number.empty()) return;
-    const float value = static_cast<float>(std::atof(number.c_str()));
+    const float value = static_cast<float>(ReadLeadingReal(number));
     if (!positiveOnly || value > 0) peaks.push_back(value);
     number.clear();
   };

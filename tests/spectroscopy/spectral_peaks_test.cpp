@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,9 @@ TEST(ReadPeakList, NumbersAsTypedWithSeparatorsAndStrayCharacters) {
       {"1.1\t2.2", false, {1.12f}},          // a tab does not close a number
       {"12 34\n56", true, {12}},             // a line feed ends the scan and drops 34
       {"abc", true, {}},
+      // Only the leading number of a run of digits, signs and points counts.
+      {"--5 1-2 1.2.3 5- -.", false, {0, 1, 1.2f, 5, 0}},
+      {"0x10 inf nan 1e", false, {10, 1}},  // letters are skipped, so no hex, infinity or NaN is read
   };
   for (const PeakCase& c : cases) EXPECT_EQ(ReadPeakList(c.line, c.positiveOnly), c.peaks) << c.line;
 }
@@ -39,6 +43,36 @@ TEST(ReadPeakList, LongNumberDropsTheRestAndTheListHoldsNinetyNine) {
   // The scan stops after 252 characters: the number that starts beyond them is not read.
   const std::string padded = std::string(250, ' ') + "12345";
   EXPECT_EQ(ReadPeakList(padded, true), std::vector<float>{12});
+}
+
+// What the peak reader would read otherwise than it is typed is named, and only that.
+TEST(FirstPeakTextNotANumber, NamesTheFirstTextThatIsNoPlainNumber) {
+  struct Case {
+    std::string line;
+    std::optional<std::string> named;
+  };
+  const std::string longest(35, '9');  // 1E35, within single precision
+  const Case cases[] = {
+      {"3350 -0.5 .5 7. 007", std::nullopt},
+      {"12  " + longest, std::nullopt},
+      {"", std::nullopt},
+      {"12 1e3 46,45", "1e3"},
+      {"46,45", "46,45"},
+      {"1e400", "1e400"},
+      {"1e", "1e"},
+      {"0x10", "0x10"},
+      {"inf", "inf"},
+      {"nan", "nan"},
+      {"5 - 6", "-"},
+      {"5 .", "."},
+      {"1.2.3", "1.2.3"},
+      {"--5", "--5"},
+      {"+5", "+5"},
+      {"1\t2", "1\t2"},
+      {longest + "9", longest + "9"},  // longer than a number the reader takes
+      {"1 2\nx", std::nullopt},        // the scan ends at the line feed
+  };
+  for (const Case& c : cases) EXPECT_EQ(FirstPeakTextNotANumber(c.line), c.named) << c.line;
 }
 
 }  // namespace

@@ -73,7 +73,8 @@ TEST_F(IrEditorTest, RangeFindingsRefuseTheRecord) {
 }
 
 // A range typed high end first is stored low end first, and the fields show it so; every end is
-// stored as it was judged, without blanks ("17 50" is 1750, not 17).
+// stored as it was judged, without blanks ("17 50" is 1750, not 17), and compared by its whole value
+// ("1.8E3" is 1800, not 1.8).
 TEST_F(IrEditorTest, RangesAreStoredInOrderAndWithoutBlanks) {
   WriteTable(Table, RecordTable({Hydroxyl}));
   std::vector<std::string> fields;
@@ -81,6 +82,7 @@ TEST_F(IrEditorTest, RangesAreStoredInOrderAndWithoutBlanks) {
                  Enter({{IrAssignmentFieldId, "C=O ester"}, {IrCommentFieldId, "strong, sharp"}}),
                  Range(1, "1750", "1700"),
                  Range(2, "17 50", "18 00"),
+                 Range(3, "1.8E3", "+1750"),
                  Range(4, "1 300", " 1000"),
                  Clicks({IrBeforeId}),
                  {[&] {
@@ -89,11 +91,10 @@ TEST_F(IrEditorTest, RangesAreStoredInOrderAndWithoutBlanks) {
                      fields.push_back(Text(High(range)));
                    }
                  }}}));
-  EXPECT_EQ(fields, (std::vector<std::string>{"1700", "1750", "1750", "1800", "", "", "1000", "1300"}));
-  EXPECT_EQ(
-      ReadTable(Table),
-      RecordTable({IrRecord("C=O ester", "strong, sharp", {"1700", "1750", "1750", "1800", "", "", "1000", "1300"}),
-                   Hydroxyl}));
+  EXPECT_EQ(fields, (std::vector<std::string>{"1700", "1750", "1750", "1800", "+1750", "1.8E3", "1000", "1300"}));
+  EXPECT_EQ(ReadTable(Table), RecordTable({IrRecord("C=O ester", "strong, sharp",
+                                                    {"1700", "1750", "1750", "1800", "+1750", "1.8E3", "1000", "1300"}),
+                                           Hydroxyl}));
 }
 
 // The list operations on the table, and the kind: UV edits the UV table of the language.
