@@ -1,7 +1,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/elements/element_tables.h"
+#include "engine/elements/element_arrays.h"
 
 namespace {
 

@@ -2,8 +2,7 @@
 
 #include <cstdint>
 
-// The compiled-in tables of the 103 elements, hydrogen to lawrencium.
-// The record of element Z is entry Z-1 of each table.
+// The records of the 103 elements, hydrogen to lawrencium, read by atomic number.
 
 inline constexpr int ElementCount = 103;
 inline constexpr int MaxOxidationStates = 5;
@@ -47,11 +46,6 @@ struct ElectronConfigRecord {
   const char* configuration;  // "[Ar]3d^6 4s^2"
   std::uint8_t codes[10];     // 255 = none
 };
-
-extern const ElementRecord ElementTable[ElementCount];
-
-extern const IsotopeRecord IsotopeTable[ElementCount];
-extern const ElectronConfigRecord ElectronConfigTable[ElementCount];
 
 // The records of element Z in each table; they throw std::out_of_range unless Z is 1 to ElementCount.
 const ElementRecord& ElementByNumber(int Z);

@@ -13,7 +13,7 @@
 
 namespace {
 
-const ElementRecord& Element(int z) { return ElementTable[z - 1]; }
+const ElementRecord& Element(int z) { return ElementByNumber(z); }
 bool IsNobleGas(int z) { return z == 2 || z == 10 || z == 18 || z == 36 || z == 54 || z == 86; }
 
 struct ElementIdentity {
@@ -428,7 +428,7 @@ TEST(ElementTable, PhaseAtRoomTemperatureFollowsFromTheTemperatures) {
   EXPECT_EQ(liquids, 2);
 }
 
-float IsotopeCount(int z) { return static_cast<float>(IsotopeTable[z - 1].count); }
+float IsotopeCount(int z) { return static_cast<float>(IsotopesByNumber(z).count); }
 
 // The fifteen properties the property graph plots, read as the graph reads them.
 TEST(ElementTable, EveryGraphedPropertyVariesAcrossTheTable) {
@@ -468,21 +468,21 @@ bool ListsNoIsotopes(int z) { return z == 43 || z == 61 || (z >= 84 && z != 92);
 
 TEST(IsotopeTable, CountsAreThoseOfTheElementTable) {
   const struct { int z, count; } counts[] = {{1, 2}, {6, 2}, {8, 3}, {50, 10}, {54, 9}, {92, 3}, {83, 1}};
-  for (const auto& c : counts) EXPECT_EQ(IsotopeTable[c.z - 1].count, c.count) << Element(c.z).symbol;
+  for (const auto& c : counts) EXPECT_EQ(IsotopesByNumber(c.z).count, c.count) << Element(c.z).symbol;
   for (int z = 1; z <= ElementCount; ++z) {
-    const int count = IsotopeTable[z - 1].count;
+    const int count = IsotopesByNumber(z).count;
     if (ListsNoIsotopes(z)) {
       EXPECT_EQ(count, 0) << Element(z).symbol;
     } else {
       EXPECT_GE(count, 1) << Element(z).symbol;
     }
-    EXPECT_LE(count, IsotopeTable[49].count) << Element(z).symbol << ": tin lists the most";
+    EXPECT_LE(count, IsotopesByNumber(50).count) << Element(z).symbol << ": tin lists the most";
   }
 }
 
 TEST(IsotopeTable, ListsFallInAbundanceWithDistinctMassNumbersAndEmptySlotsZero) {
   for (int z = 1; z <= ElementCount; ++z) {
-    const IsotopeRecord& r = IsotopeTable[z - 1];
+    const IsotopeRecord& r = IsotopesByNumber(z);
     SCOPED_TRACE(Element(z).symbol);
     std::set<int> massNumbers;
     for (int i = 0; i < r.count; ++i) {
@@ -501,7 +501,7 @@ TEST(IsotopeTable, ListsFallInAbundanceWithDistinctMassNumbersAndEmptySlotsZero)
 
 TEST(IsotopeTable, AbundancesAddUpTo100) {
   for (int z = 1; z <= ElementCount; ++z) {
-    const IsotopeRecord& r = IsotopeTable[z - 1];
+    const IsotopeRecord& r = IsotopesByNumber(z);
     if (r.count == 0) continue;
     double sum = 0;
     for (int i = 0; i < r.count; ++i) sum += r.abundance[i];
@@ -512,7 +512,7 @@ TEST(IsotopeTable, AbundancesAddUpTo100) {
 // A swapped mass or abundance shows as a mean isotope mass away from the atomic mass.
 TEST(IsotopeTable, MeanIsotopeMassIsTheAtomicMass) {
   for (int z = 1; z <= ElementCount; ++z) {
-    const IsotopeRecord& r = IsotopeTable[z - 1];
+    const IsotopeRecord& r = IsotopesByNumber(z);
     if (r.count == 0) continue;
     double weighted = 0, total = 0;
     for (int i = 0; i < r.count; ++i) {
@@ -534,7 +534,7 @@ TEST(IsotopeTable, HydrogenCarbonAndOxygenHoldTheirReferenceIsotopes) {
       {8, {99.757f, 0.205f, 0.038f}, {15.9949f, 17.9992f, 16.9991f}, {16, 18, 17}},
   };
   for (const auto& c : cases) {
-    const IsotopeRecord& r = IsotopeTable[c.z - 1];
+    const IsotopeRecord& r = IsotopesByNumber(c.z);
     for (int i = 0; i < 3; ++i) {
       EXPECT_EQ(r.abundance[i], c.abundance[i]) << Element(c.z).symbol << " " << i;
       EXPECT_EQ(r.mass[i], c.mass[i]) << Element(c.z).symbol << " " << i;
@@ -591,7 +591,7 @@ int ElectronsOf(std::string_view text) {
 
 TEST(ElectronConfigTable, ConfigurationsAreWellFormedAndHoldZElectrons) {
   for (int z = 1; z <= ElementCount; ++z) {
-    const ElectronConfigRecord& r = ElectronConfigTable[z - 1];
+    const ElectronConfigRecord& r = ElectronConfigByNumber(z);
     EXPECT_EQ(ElectronsOf(r.configuration), z) << Element(z).symbol << " " << r.configuration;
     for (std::uint8_t code : r.codes) EXPECT_EQ(code, 255);
   }
@@ -613,7 +613,7 @@ TEST(ElectronConfigTable, ShowsTheFamiliarForms) {
       {64, "[Xe]4f^7 5d^1 6s^2"},
       {31, "[Ar]3d^10 4s^2p^1"},
   };
-  for (const auto& c : cases) EXPECT_STREQ(ElectronConfigTable[c.z - 1].configuration, c.configuration);
+  for (const auto& c : cases) EXPECT_STREQ(ElectronConfigByNumber(c.z).configuration, c.configuration);
 }
 
 TEST(ElectronConfigTable, MalformedConfigurationsAreRejectedByTheCounter) {
@@ -633,10 +633,9 @@ TEST(ElementByNumber, IsotopesAndElectronConfigurationsAreLookedUpByTheSameNumbe
   EXPECT_EQ(IsotopesByNumber(1).count, 2);
   EXPECT_FLOAT_EQ(IsotopesByNumber(6).mass[1], 13.0034f);
   EXPECT_STREQ(ElectronConfigByNumber(26).configuration, "[Ar]3d^6 4s^2");
-  for (int Z = 1; Z <= ElementCount; ++Z) {
-    EXPECT_EQ(&IsotopesByNumber(Z), &IsotopeTable[Z - 1]) << Z;
-    EXPECT_EQ(&ElectronConfigByNumber(Z), &ElectronConfigTable[Z - 1]) << Z;
-  }
+  EXPECT_EQ(IsotopesByNumber(103).count, 0);
+  // Every configuration holds the electrons of the atomic number it is looked up by.
+  for (int Z = 1; Z <= ElementCount; ++Z) EXPECT_EQ(ElectronsOf(ElectronConfigByNumber(Z).configuration), Z) << Z;
   for (int Z : {0, -1, 104, INT_MIN}) {
     EXPECT_THROW(IsotopesByNumber(Z), std::out_of_range) << Z;
     EXPECT_THROW(ElectronConfigByNumber(Z), std::out_of_range) << Z;

@@ -129,7 +129,7 @@ TEST(ElementTables, SymbolLookupTakesTheWholeSymbol) {
   EXPECT_EQ(FindElementBySymbol("D"), 0);
   EXPECT_EQ(FindElementBySymbol("Xx"), 0);
   EXPECT_EQ(FindElementBySymbol("co"), 0);
-  for (int Z = 1; Z <= ElementCount; ++Z) EXPECT_EQ(FindElementBySymbol(ElementTable[Z - 1].symbol), Z);
+  for (int Z = 1; Z <= ElementCount; ++Z) EXPECT_EQ(FindElementBySymbol(ElementByNumber(Z).symbol), Z);
 }
 
 TEST(ElementTables, IsotopesAreFoundByTheirRoundedMass) {

@@ -110,7 +110,7 @@ TEST_P(ElementHistoryFile, HasFourLfLinesPerElementAndNoControlBytes) {
 TEST_P(ElementHistoryFile, EachElementHasItsHeadingNameAndOneParagraph) {
   ASSERT_EQ(lines.size(), LinesPerElement * ElementCount);
   for (int z = 1; z <= ElementCount; ++z) {
-    const ElementRecord& element = ElementTable[z - 1];
+    const ElementRecord& element = ElementByNumber(z);
     SCOPED_TRACE(std::string(GetParam().name) + " " + element.symbol);
     const std::string& heading = lines[4 * z - 4];
     const std::string& name = lines[4 * z - 3];

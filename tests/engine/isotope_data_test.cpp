@@ -59,11 +59,11 @@ struct TableIsotope {
 std::vector<TableIsotope> TableIsotopes() {
   std::vector<TableIsotope> isotopes;
   for (int z = 1; z <= ElementCount; ++z) {
-    const IsotopeRecord& r = IsotopeTable[z - 1];
+    const IsotopeRecord& r = IsotopesByNumber(z);
     for (int k = 0; k < r.count && k < MaxIsotopes && r.mass[k] != 0; ++k) {
       const int massNumber = static_cast<int>(r.mass[k] + 0.5);
       char key[16];
-      std::snprintf(key, sizeof key, "%s[%d]", ElementTable[z - 1].symbol, massNumber);
+      std::snprintf(key, sizeof key, "%s[%d]", ElementByNumber(z).symbol, massNumber);
       isotopes.push_back({key, massNumber, r.abundance[k], r.mass[k]});
     }
   }

@@ -36,6 +36,16 @@ std::string PlatformFilesText() {
   return text + ")";
 }
 
+// Headers that only their own module includes, and the folders of that module.
+struct InternalHeader {
+  std::string header;
+  std::vector<std::string> module;
+};
+
+const std::vector<InternalHeader> InternalHeaders = {
+    {"engine/elements/element_arrays.h", {"engine/elements/", "engine/data/"}},
+};
+
 Arrow SubsystemArrow(const std::string& name) {
   return {name + "/",
           {name + "/", "runtime/", "engine/", "resources/", "platform/"},
@@ -96,6 +106,9 @@ std::optional<std::string> IncludeFault(std::string_view file, std::string_view 
   if (arrow == Arrows().end()) return std::nullopt;
   if (included.find('/') == std::string_view::npos) return "a bare file name: name it from the project's root";
   if (IsRelative(included)) return "a relative path: name it from the project's root";
+  for (const InternalHeader& internal : InternalHeaders)
+    if (included == internal.header && !NamesAny(internal.module, file))
+      return "a header internal to " + internal.module.front() + ": read through its accessors";
   if (NamesAny(arrow->refused, included) || !NamesAny(arrow->admitted, included)) {
     return "against the arrow " + arrow->text;
   }

@@ -72,6 +72,10 @@ const IncludeCase IncludeCases[] = {
     {"engine/formula/dcalk.cpp", "engine/../runtime/sim_dialog.h", "a relative path"},
     {"engine/formula/dcalk.cpp", "../text/textutil.h", "a relative path"},
     {"tests/engine/dcalk_test.cpp", "runtime/sim_dialog.h", ""},
+    {"engine/elements/element_by_number.cpp", "engine/elements/element_arrays.h", ""},
+    {"engine/data/element_tables.cpp", "engine/elements/element_arrays.h", ""},
+    {"engine/reaction/balance_output.cpp", "engine/elements/element_arrays.h", "a header internal to engine/elements/"},
+    {"spectroscopy/model/ms_iteration.cpp", "engine/elements/element_arrays.h", "a header internal to engine/elements/"},
 };
 
 TEST(LayerRules, JudgeEachIncludeByTheFoldersArrow) {
