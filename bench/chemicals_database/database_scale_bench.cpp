@@ -4,7 +4,8 @@
 // (each with the step that shows the record afterwards), beside the floors of the same run: the
 // names and a LIKE search in SQLite, grep -i on the file, and a plain copy of the file. The name
 // search and a numeric search (a melting point that no record has) also run at 1,000,000 records,
-// beside SQLite's scan of the same column without an index.
+// beside SQLite's scan of the same column without an index, and so does the pass that indexes the
+// file.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sqlite3.h>
@@ -23,6 +24,7 @@
 #include "chemicals_database/chemicals_database_window.h"
 #include "chemicals_database/model/database_engine.h"
 #include "chemicals_database/model/record_names.h"
+#include "chemicals_database/model/record_scan.h"
 #include "engine/settings/settings.h"
 #include "platform/testing/test_driver.h"
 #include "platform/win/resources.h"
@@ -135,6 +137,28 @@ void NameSearch(benchmark::State& state) {
   }
 }
 BENCHMARK(NameSearch)->Arg(1000)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// The one pass that indexes a file as the window first opens it, and of it the reading of the heads'
+// numbers, which lets a numeric search compare numbers only.
+void IndexScan(benchmark::State& state) {
+  const GeneratedDatabase& database = Database(static_cast<int>(state.range(0)));
+  const int descriptor = open(database.File().c_str(), O_RDONLY | O_CLOEXEC);
+  const auto size = static_cast<std::size_t>(fs::file_size(database.File()));
+  for (auto _ : state)
+    if (!ScanRecordFile(descriptor, size)) state.SkipWithError("the file could not be read");
+  close(descriptor);
+}
+BENCHMARK(IndexScan)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+void NumbersOfHeads(benchmark::State& state) {
+  const GeneratedDatabase& database = Database(static_cast<int>(state.range(0)));
+  const int descriptor = open(database.File().c_str(), O_RDONLY | O_CLOEXEC);
+  const auto scan = ScanRecordFile(descriptor, static_cast<std::size_t>(fs::file_size(database.File())));
+  close(descriptor);
+  if (!scan) state.SkipWithError("the file could not be read");
+  for (auto _ : state) benchmark::DoNotOptimize(RecordNumbers(scan->heads, 0));
+}
+BENCHMARK(NumbersOfHeads)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 // A melting point of 5000 within the tolerance 1.1, which no record has: every record's line 54 is
 // examined, as the name search examines every record's names.

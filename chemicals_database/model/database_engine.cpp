@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "chemicals_database/model/database_list.h"
+#include "chemicals_database/model/numeric_criteria.h"
 #include "chemicals_database/model/record_heads.h"
 #include "chemicals_database/model/record_index.h"
 #include "chemicals_database/model/record_match.h"
@@ -140,8 +141,10 @@ FileResult ScanHeads(const DatabaseFile& file, int first, const SearchCommand& c
   const std::size_t linesExamined = LinesExamined(command);
   const auto keptUpTo = static_cast<std::size_t>(std::ranges::count_if(
       HeadKeptLines, [&](int line) { return static_cast<std::size_t>(line) <= linesExamined; }));
+  const NumericCriteria numericCriteria(command);
   for (int record = first; record <= file.SeparatorCount(); ++record) {
     if (GlobalTargetIn(file, record, record) != 0) return HitGlobalTarget(file, record);
+    if (!numericCriteria.MayMatch(file, record, SkDev)) continue;
     HeadLines(file.Head(record), linesExamined, keptUpTo, headLines, lines);
     if (MatchRecord(lines, command, SkDev, SkDef)) return LoadHit(file, record);
   }

@@ -108,6 +108,10 @@ std::size_t DatabaseFile::SeparatorOffset(int n) const {
 
 const FileIdentity& DatabaseFile::Identity() const { return offsets_->identity; }
 
+double DatabaseFile::Number(int n, int line) const {
+  return offsets_->scan.numbers.At(n >= 1 ? static_cast<std::size_t>(n) - 1 : offsets_->scan.heads.Count(), line);
+}
+
 std::string_view DatabaseFile::Head(int n) const {
   return n >= 1 ? offsets_->scan.heads.Head(static_cast<std::size_t>(n) - 1) : std::string_view{};
 }

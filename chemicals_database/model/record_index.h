@@ -58,6 +58,8 @@ class DatabaseFile {
   const std::string& ProgramPath() const { return programPath_; }
   // The head of record n (from 1), as RecordHeads keeps it, in the program's character set.
   std::string_view Head(int n) const;
+  // The number a search sees on numeric `line` of record n (from 1), NaN where it sees none.
+  double Number(int n, int line) const;
   // Line 3 of record n (empty where the record has none), cut as its head keeps it.
   std::string_view Name(int n) const;
   // True when the file is UTF-8 or ends a line otherwise than with LF: a rewrite then writes the

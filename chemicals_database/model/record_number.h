@@ -5,8 +5,16 @@
 #include <optional>
 #include <string_view>
 
+#include "chemicals_database/model/record_layout.h"
+
 // The number a text holds: blanks around it, then an optional sign, digits with at most one
 // decimal point (one digit at least), and an optional exponent (e or E, an optional sign, digits).
 // Empty for anything else ("12,5", "1 2", "abc", an empty text) and for a value beyond single
 // precision.
 std::optional<double> DatabaseNumber(std::string_view text);
+
+// The number a search sees on a record line: none on a line longer than a field, which a search
+// sees as empty.
+inline std::optional<double> NumberSeenOn(std::string_view line) {
+  return line.size() > ChemDbFieldLimit ? std::nullopt : DatabaseNumber(line);
+}

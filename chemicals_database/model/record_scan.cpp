@@ -235,5 +235,6 @@ std::optional<RecordScan> ScanRecordFile(int descriptor, std::size_t size, const
   }
   scan.utf8 = utf8Possible && beyondAscii;
   if (scan.utf8 || scan.holdsNul) scan.heads.MakeProgramText(scan.utf8);
+  scan.numbers = RecordNumbers(scan.heads, cuts.threads);
   return scan;
 }

@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "chemicals_database/model/record_heads.h"
+#include "chemicals_database/model/record_numbers.h"
 
 struct RecordScan {
   std::vector<std::size_t> separators;  // where each backslash line begins
   RecordHeads heads;                    // in the program's character set
+  RecordNumbers numbers;                // of the heads' numeric lines
   bool terminated = false;              // the file ends with a backslash line
   bool utf8 = false;                    // UTF-8 with characters beyond ASCII
   bool lineEndsOtherThanLf = false;

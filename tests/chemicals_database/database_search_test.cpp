@@ -145,6 +145,21 @@ TEST_F(DatabaseSearch, SearchedLinesBeyondTheNamesFindTheSameRecordsFromTheHeads
   }
 }
 
+// A key naming several numeric lines matches on any of them, and a numeric criterion beside a name
+// still leaves the name to decide.
+TEST_F(DatabaseSearch, AGroupOfNumericLinesMatchesOnAnyAndTheNameStillDecides) {
+  WriteList({"dats\\ir.dat"});
+  WriteFile("dats/ir.dat", DatabaseText({RecordText({{3, "ALPHA"}, {35, "1000"}, {37, "2000"}}),
+                                         RecordText({{3, "BETA"}, {36, "2000"}}),
+                                         RecordText({{3, "ALPHA"}, {37, "2000.5"}}),
+                                         RecordText({{3, "ALPHA"}, {35, "3000"}})}));
+  SkDev = 1.0f;
+  EXPECT_EQ(AllHits("s ir\\2000"), (std::vector<std::string>{"ALPHA", "BETA", "ALPHA"}));
+  EXPECT_EQ(AllHits("s na\\alpha|ir\\2000"), (std::vector<std::string>{"ALPHA", "ALPHA"}));
+  EXPECT_EQ(AllHits("s na\\beta|ir\\1000"), std::vector<std::string>{});
+  EXPECT_EQ(AllHits("s ir\\abc"), std::vector<std::string>{});
+}
+
 TEST_F(DatabaseSearch, AShortRecordEndsAtTheNextBackslashLine) {
   WriteList({"dats\\s.dat"});
   WriteFile("dats/s.dat", "\\\nline 2\nSHORT\n" + RecordText({{3, "LONG"}, {199, "text"}}) + "\\\n");
