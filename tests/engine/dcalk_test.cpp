@@ -35,7 +35,7 @@ Calculation Calculate(const std::string& formula, int mode = 0, int quiet = 0, i
   return calculation;
 }
 
-float Atoms(const Calculation& calculation, int Z, int row = PlainElementRow) { return calculation.counts[row][Z - 1]; }
+float Atoms(const Calculation& calculation, int Z, int row = PlainElementRow) { return AtomsOf(calculation.counts, Z, row); }
 
 class Dcalk : public ::testing::Test {
  protected:
