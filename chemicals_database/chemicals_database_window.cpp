@@ -4,6 +4,7 @@
 
 #include "chemicals_database/database_group.h"
 #include "chemicals_database/model/database_engine.h"
+#include "chemicals_database/model/record_layout.h"
 #include "chemicals_database/model/record_names.h"
 #include "chemicals_database/model/record_number.h"
 #include "chemicals_database/model/safety_sections.h"
@@ -24,11 +25,7 @@
 
 namespace {
 
-// The record line each record field shows, in the order of RecordFieldIds.
-constexpr int RecordFieldLines[] = {
-    3,   4,   7,   8,   5,   181, 10,  53,  54,  72,  73,  40,  41,  44,  45,  85,  86,  87,  88,  189,
-    191, 190, 184, 180, 185, 14,  22,  27,  183, 182, 188, 187, 195, 196, 193, 175, 159, 160, 157, 194,
-};
+// Each record field shows the record line at its place in RecordFieldLines.
 static_assert(std::size(RecordFieldLines) == std::size(RecordFieldIds));
 
 constexpr std::size_t HazardCodeShown = 3;

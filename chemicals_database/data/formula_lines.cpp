@@ -11,9 +11,10 @@ int main() {
   std::string formula;
   while (std::getline(std::cin, formula)) {
     ChemDbRecordBuffer record;
-    record.slots[8] = formula;
+    record.slots[ChemDbFormulaLine] = formula;
     PrepareRecordForWriting(record);
-    std::cout << record.slots[10] << '\t' << record.slots[11] << '\t' << record.slots[39] << '\n';
+    std::cout << record.slots[FormulaMassLine] << '\t' << record.slots[EmpiricalFormulaLine] << '\t'
+              << record.slots[QualitativeFormulaLine] << '\n';
   }
   return 0;
 }

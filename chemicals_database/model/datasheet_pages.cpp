@@ -39,9 +39,6 @@ constexpr SectionRow SectionRows[] = {
     {"</TD></TR><TR><TD><BIG>Annet</BIG></TD><TD>", 10},
 };
 
-// Record lines of the hazard codes, in the order the symbols are shown: health, fire, environment.
-constexpr int HazardCodeLines[] = {HealthHazardLine, FireHazardLine, EnvironmentHazardLine};
-
 std::string Symbols(const ChemDbRecordBuffer& record) {
   std::string out;
   for (int line : HazardCodeLines) {
@@ -57,14 +54,14 @@ std::string SheetPage(const ChemDbRecordBuffer& record, std::string_view safetyT
   const auto& slot = record.slots;
   std::string page = PageHead;
   page += "<BODY><TABLE BORDER CELLSPACING=\"1\"><TR><TD><SMALL>Datablad nr.";
-  page += HtmlText(slot[159]);
+  page += HtmlText(slot[SheetNumberLine]);
   page += "</SMALL><TD><SMALL>Revidert:";
-  page += HtmlText(slot[160]);
+  page += HtmlText(slot[RevisedLine]);
   page += "</SMALL></TD></TR><TR><TD ROWSPAN=3><BIG>Navn</BIG><P><BIG>Formel</BIG>";
   page += "<P><P><BIG>Faresymbol</BIG><P></TD><TD><P ALIGN=Left><BIG><BIG>";
-  page += HtmlText(slot[3]);
+  page += HtmlText(slot[NameLine]);
   page += "</BIG></BIG></TD></TR><TR><TD><P ALIGN=Left><BIG><BIG>";
-  page += FormulaMarkup(slot[8]);
+  page += FormulaMarkup(slot[ChemDbFormulaLine]);
   page += "</BIG></BIG></TD></TR><TR><TD>";
   page += Symbols(record);
   for (const SectionRow& row : SectionRows) {
@@ -97,28 +94,36 @@ std::string TechnicalDataPage(const ChemDbRecordBuffer& record, std::string_view
   const auto& slot = record.slots;
   const auto given = [&](int line) { return !slot[line].empty(); };
   const TechnicalRow rows[] = {
-      {"Chem. abstr. nr", given(5), HtmlText(slot[5])},
-      {"Alternative navn", given(4), HtmlText(slot[4])},
-      {"Navn (Eng.)", given(7), HtmlText(slot[7])},
-      {"Formelmasse", given(10), HtmlText(slot[10]) + " gram/mol"},
-      {"Smeltepunkt", given(54), Joined(slot[53], slot[54]) + " <sup>o</sup>C"},
-      {"Kokepunkt", given(73), Joined(slot[72], slot[73]) + " <sup>o</sup>C"},
-      {"Damptrykk", given(86), Joined(slot[85], slot[86]) + " kPa" + AtTemperature(slot[84])},
-      {"Tetthet (Luft=1)", given(45), Joined(slot[44], slot[45])},
-      {"Tetthet", given(41), Joined(slot[40], slot[41]) + " kg/dm</big><sup>3</sup><big>"},
-      {"Flammepunkt", given(88), Joined(slot[87], slot[88]) + " <sup>o</sup>C"},
-      {"Brennbar grense i luft", given(189), HtmlText(slot[189]) + " vol.%"},
-      {"Relativ permittivitet", given(191), HtmlText(slot[191]) + AtTemperature(slot[190])},
-      {"L&oslash;selighet (vann)", given(184), HtmlText(slot[184]) + AtTemperature(slot[180])},
-      {"L&oslash;sningsmidler", given(185), HtmlText(slot[185])},
-      {"Farge", given(14), HtmlText(slot[14])},
-      {"Utseende/konsistens", given(22), HtmlText(slot[22])},
-      {"Lukt", given(27), HtmlText(slot[27])},
-      {"Giftighet-metode", given(183), Joined(slot[183], slot[182])},
-      {"Adm. norm", given(188), Joined(slot[188], slot[187])},
-      {"Threshold limit value (TLV)", given(195), Joined(slot[195], slot[196])},
-      {"Referanser", given(157), HtmlText(slot[157])},
-      {"Annet", given(194), HtmlText(slot[194])},
+      {"Chem. abstr. nr", given(CasNumberLine), HtmlText(slot[CasNumberLine])},
+      {"Alternative navn", given(AlternativeNameLine), HtmlText(slot[AlternativeNameLine])},
+      {"Navn (Eng.)", given(ChemDbEnglishNameLine), HtmlText(slot[ChemDbEnglishNameLine])},
+      {"Formelmasse", given(FormulaMassLine), HtmlText(slot[FormulaMassLine]) + " gram/mol"},
+      {"Smeltepunkt", given(MeltingPointLine),
+       Joined(slot[MeltingPointPrefixLine], slot[MeltingPointLine]) + " <sup>o</sup>C"},
+      {"Kokepunkt", given(BoilingPointLine),
+       Joined(slot[BoilingPointPrefixLine], slot[BoilingPointLine]) + " <sup>o</sup>C"},
+      {"Damptrykk", given(VapourPressureLine),
+       Joined(slot[VapourPressurePrefixLine], slot[VapourPressureLine]) + " kPa" +
+           AtTemperature(slot[VapourPressureTemperatureLine])},
+      {"Tetthet (Luft=1)", given(AirDensityLine), Joined(slot[AirDensityPrefixLine], slot[AirDensityLine])},
+      {"Tetthet", given(DensityLine),
+       Joined(slot[DensityPrefixLine], slot[DensityLine]) + " kg/dm</big><sup>3</sup><big>"},
+      {"Flammepunkt", given(FlashPointLine),
+       Joined(slot[FlashPointPrefixLine], slot[FlashPointLine]) + " <sup>o</sup>C"},
+      {"Brennbar grense i luft", given(FlammabilityLimitsLine), HtmlText(slot[FlammabilityLimitsLine]) + " vol.%"},
+      {"Relativ permittivitet", given(PermittivityLine),
+       HtmlText(slot[PermittivityLine]) + AtTemperature(slot[PermittivityTemperatureLine])},
+      {"L&oslash;selighet (vann)", given(SolubilityLine),
+       HtmlText(slot[SolubilityLine]) + AtTemperature(slot[SolubilityTemperatureLine])},
+      {"L&oslash;sningsmidler", given(SolventsLine), HtmlText(slot[SolventsLine])},
+      {"Farge", given(ColourLine), HtmlText(slot[ColourLine])},
+      {"Utseende/konsistens", given(AppearanceLine), HtmlText(slot[AppearanceLine])},
+      {"Lukt", given(OdourLine), HtmlText(slot[OdourLine])},
+      {"Giftighet-metode", given(ToxicityLine), Joined(slot[ToxicityLine], slot[ToxicityMethodLine])},
+      {"Adm. norm", given(AdmNormLine), Joined(slot[AdmNormLine], slot[AdmNormUnitLine])},
+      {"Threshold limit value (TLV)", given(TlvLine), Joined(slot[TlvLine], slot[TlvUnitLine])},
+      {"Referanser", given(ReferencesLine), HtmlText(slot[ReferencesLine])},
+      {"Annet", given(OtherLine), HtmlText(slot[OtherLine])},
   };
   std::string page = PageHead;
   page += "<BODY><TABLE BORDER CELLSPACING=\"1\"><CAPTION><BIG><BIG>Tekniske data</BIG></BIG>";

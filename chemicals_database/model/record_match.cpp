@@ -6,13 +6,13 @@
 #include <optional>
 #include <string>
 
+#include "chemicals_database/model/record_layout.h"
 #include "chemicals_database/model/record_number.h"
 
 namespace {
 
-constexpr std::size_t LongestSeenLine = 48;
-
-std::string_view SeenLine(std::string_view line) { return line.size() > LongestSeenLine ? std::string_view{} : line; }
+// A line longer than a field holds (the safety text, a line no store wrote) is searched as empty.
+std::string_view SeenLine(std::string_view line) { return line.size() > ChemDbFieldLimit ? std::string_view{} : line; }
 
 bool LineMatches(std::string_view line, int lineNumber, const SearchCriterion& criterion, float tolerance) {
   if (IsNumericRecordLine(lineNumber)) {

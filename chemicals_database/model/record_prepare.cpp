@@ -19,12 +19,6 @@ constexpr std::size_t ComputedFormulaLimit = 49;  // a computed formula longer t
 constexpr std::size_t LeadingBackslashKeep = 49;
 constexpr char Bel = '\a';
 
-constexpr std::array WindowLines = {
-    NameLine, AlternativeNameLine, CasNumberLine, ChemDbEnglishNameLine, ChemDbFormulaLine, FormulaMassLine,
-    EmpiricalFormulaLine, 14, 22, 27, QualitativeFormulaLine, 40, 41, 44, 45, 53, 54, 72, 73, 85, 86, 87, 88,
-    157, 159, 160, EnvironmentHazardLine, HealthHazardLine, FireHazardLine, 175, 180, LabelLine, 182, 183,
-    184, 185, 187, 188, 189, 190, 191, 193, 194, 195, 196};
-
 bool IsControl(char c) { return static_cast<unsigned char>(c) < 32; }
 
 bool HoldsText(const std::string& slot) { return !slot.empty() && slot != " "; }
@@ -113,7 +107,10 @@ std::string SafetyTextFromDisk(std::string_view line) {
   return text;
 }
 
-bool IsWindowFieldLine(int line) { return std::ranges::find(WindowLines, line) != WindowLines.end(); }
+bool IsWindowFieldLine(int line) {
+  const auto holds = [line](const auto& lines) { return std::ranges::find(lines, line) != lines.end(); };
+  return holds(RecordFieldLines) || holds(ComputedFormulaLines) || holds(HazardCodeLines);
+}
 
 std::vector<std::string> NewRecordLines(const ChemDbRecordBuffer& record, const std::string& safetyLine) {
   std::vector<std::string> lines;

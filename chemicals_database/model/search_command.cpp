@@ -13,7 +13,6 @@
 namespace {
 
 constexpr int FirstKeyLine = 1;
-constexpr int LastKeyLine = 199;
 
 bool IsSeparator(char c) { return c == '|' || c == '\\'; }
 
@@ -94,7 +93,7 @@ int MapSearchKey(std::string_view key, std::vector<int>& lines, bool& wholeLine)
   const int number = CheckNumberText(key, 0.0f, 0.0f);
   if (number == 0 || number == 1) {
     const double line = std::strtod(std::string(key).c_str(), nullptr);
-    if (number == 1 || line < FirstKeyLine || line > LastKeyLine) {
+    if (number == 1 || line < FirstKeyLine || line > ChemDbSafetyLine) {
       FormatErrorText(NoError, "");
       return SearchKeyOutOfRange;
     }
