@@ -3,7 +3,6 @@
 #include "platform/controls/heading_spacing.h"
 #include <utility>
 
-#include "engine/numbers/number_text.h"
 #include "engine/numbers/typed_number.h"
 #include "engine/settings/settings.h"
 #include "resources/acid_base_constants_editor_ids.h"
@@ -56,9 +55,7 @@ std::string WithWater(std::string formula) {
 bool IsWaterIon(const std::string& text) { return text == "OH-" || text == "H3O+"; }
 
 // A K the table can hold: a number above 0 that the K field reads back.
-bool IsStorableConstant(const std::string& constant) {
-  return TypedNumber(constant) && ReadLeadingReal(constant) > 0.0;
-}
+bool IsStorableConstant(const std::string& constant) { return PositiveTypedNumber(constant).has_value(); }
 
 // The K of a typed pK; empty when the pK is no number or gives a K the field cannot hold (0 or
 // beyond every number, as pK 400 or -400 would).

@@ -1,7 +1,6 @@
 #include "solution_chemistry/solubility_data_editor.h"
 
 #include "platform/controls/heading_spacing.h"
-#include "engine/numbers/number_text.h"
 #include "engine/numbers/typed_number.h"
 #include "engine/settings/settings.h"
 #include "resources/solubility_data_editor_ids.h"
@@ -83,7 +82,7 @@ bool Cwm_SOLUPROClicked100Dlg::FieldsPass() {
   const std::string ksp = SlotText(DialogItemText(*this, SoludataKspId, SlotReadLimit));
   const std::string temperature = SlotText(DialogItemText(*this, SoludataTemperatureId, SlotReadLimit));
   // A Ksp of 0 or below has no solubility; the window would refuse the record.
-  const bool kspRefused = !ksp.empty() && (!TypedNumber(ksp) || !(ReadLeadingReal(ksp) > 0.0));
+  const bool kspRefused = !ksp.empty() && !PositiveTypedNumber(ksp);
   if (kspRefused || (!temperature.empty() && !TypedCelsius(temperature))) {
     ShowDissociationMessage(*this, DissociationText::IllegalNumber);
     pass = false;

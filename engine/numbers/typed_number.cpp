@@ -22,6 +22,12 @@ std::optional<double> TypedNumberOrZero(std::string text, int limits) {
   return TypedNumber(std::move(text), limits);
 }
 
+std::optional<double> PositiveTypedNumber(std::string text, int limits) {
+  const std::optional<double> value = TypedNumber(std::move(text), limits);
+  if (value && !(*value > 0.0)) return std::nullopt;
+  return value;
+}
+
 TypedNumberFault TypedNumberFaultOf(std::string text, int limits) {
   std::string numberText;
   char nextChar = 0;

@@ -10,6 +10,9 @@
 std::optional<double> TypedNumber(std::string text, int limits = DoublePrecisionLimits);
 // The same for a field that may be left empty: an empty or blank text is 0.
 std::optional<double> TypedNumberOrZero(std::string text, int limits = DoublePrecisionLimits);
+// The same for a field that takes only a number above 0 (a concentration, an amount, an equilibrium
+// constant): none for 0 or below.
+std::optional<double> PositiveTypedNumber(std::string text, int limits = DoublePrecisionLimits);
 
 // Why a text that TypedNumber refuses is no number: a well-formed number whose size lies beyond the
 // limits, above them ("1e400") or too close to zero ("1e-400"), or no number at all.

@@ -51,7 +51,7 @@ AcidBaseResult CalculateWeakAcidBase(const AcidBaseInput& input) {
   for (const auto& [typed, slot] : fields) {
     *slot = SlotText(*typed);
     if (slot->empty()) continue;
-    if ((slot != &pH && !(ReadLeadingReal(*slot) > 0.0)) || !TypedNumber(*slot)) {
+    if (!(slot == &pH ? TypedNumber(*slot) : PositiveTypedNumber(*slot))) {
       state = AcidBaseMessage::BadNumber;
       break;
     }

@@ -52,7 +52,7 @@ SolubilityResult CalculateSolubility(const SolubilityInput& input) {
     if (text->empty()) continue;
     const bool solventField = field == SolubilityNumberField::Solvent;
     if (!solventField) result.numberGiven = true;
-    if ((!solventField && !(ReadLeadingReal(*text) > 0.0)) || !TypedNumber(*text)) {
+    if (!(solventField ? TypedNumber(*text) : PositiveTypedNumber(*text))) {
       result.message = SolubilityMessage::IllegalNumber;
       result.badField = field;
       return result;

@@ -49,6 +49,28 @@ TEST(TypedNumber, AnEmptyFieldCountsAsZeroWhereItMayBeLeftEmpty) {
   }
 }
 
+// A field that takes only a number above 0: the blanks go first, as TypedNumber reads the text.
+TEST(TypedNumber, APositiveFieldTakesOnlyANumberAboveZero) {
+  const TypedCase cases[] = {
+      {"5", DoublePrecisionLimits, 5.0},
+      {" 5", DoublePrecisionLimits, 5.0},
+      {"5 ", DoublePrecisionLimits, 5.0},
+      {"0 5", DoublePrecisionLimits, 5.0},
+      {"1e-300", DoublePrecisionLimits, 1e-300},
+      {"0", DoublePrecisionLimits, std::nullopt},
+      {"-0", DoublePrecisionLimits, std::nullopt},
+      {"-1", DoublePrecisionLimits, std::nullopt},
+      {"1e-400", DoublePrecisionLimits, std::nullopt},
+      {"1E300", SinglePrecisionLimits, std::nullopt},
+      {"abc", DoublePrecisionLimits, std::nullopt},
+      {"", DoublePrecisionLimits, std::nullopt},
+  };
+  for (const TypedCase& c : cases) {
+    SCOPED_TRACE("text \"" + c.text + "\"");
+    EXPECT_EQ(PositiveTypedNumber(c.text, c.limits), c.value);
+  }
+}
+
 // A refused number says whether it was too large, too small, or no number at all.
 TEST(TypedNumber, ARefusedNumberIsTooLargeTooSmallOrNoNumber) {
   using enum TypedNumberFault;
