@@ -5,14 +5,13 @@
 #include <vector>
 
 #include "engine/reaction.h"
+#include "engine/records/number_fields.h"
 #include "engine/records/table_editor.h"
 #include "engine/settings/settings.h"
-#include "engine/textutil.h"
 #include "resources/redox_data_editor_ids.h"
 #include "runtime/dialog_openers.h"
 #include "runtime/generated_setup.h"
 #include "runtime/record_editor_window.h"
-#include "engine/numbers/typed_number.h"
 
 namespace {
 
@@ -42,14 +41,7 @@ std::vector<std::string> CheckRedoxFields(std::vector<std::string>& fields) {
     refusals.push_back(LanguageCode == EnglishLanguage
                            ? "MISSING EQUATION\n\nWrite the half reaction\nbefore it is stored!"
                            : "MANGLENDE LIGNING\n\nSkriv halvcellereaksjonen\nf\xF8r den lagres!");
-  bool valid = true;
-  for (std::size_t field = FirstNumberField; field < fields.size(); ++field) {
-    RemoveBlanks(fields[field]);
-    const bool temperature = field == TemperatureField;
-    if (!fields[field].empty() && !(temperature ? TypedCelsius(fields[field]) : TypedNumber(fields[field])))
-      valid = false;
-  }
-  if (!valid) refusals.push_back(EditorMessageText(RedoxDataEditor, EditorMessage::IllegalNumber));
+  if (!NumberFieldsRead(fields, FirstNumberField, TemperatureField)) refusals.push_back(EditorMessageText(RedoxDataEditor, EditorMessage::IllegalNumber));
   return refusals;
 }
 

@@ -8,6 +8,7 @@
 #include "engine/formula/formula_mass.h"
 #include "engine/numbers/number_text.h"
 #include "engine/reaction.h"
+#include "engine/records/number_fields.h"
 #include "engine/records/table_editor.h"
 #include "engine/settings/settings.h"
 #include "engine/textutil.h"
@@ -52,12 +53,7 @@ std::vector<std::string> CheckThermoData(std::vector<std::string>& fields) {
   } else if (!FormulaHasMass(formula)) {
     refusals.push_back(LanguageIs(EnglishLanguage) ? "UNSPECIFIED FORMULA ERROR" : "USPESIFISERT FORMELFEIL");
   }
-  bool numbersValid = true;
-  for (std::size_t field = FirstNumberField; field < fields.size(); ++field) {
-    RemoveBlanks(fields[field]);
-    if (!fields[field].empty() && !TypedNumber(fields[field])) numbersValid = false;
-  }
-  if (!numbersValid) refusals.push_back(EditorMessageText(ThermochemicalDataEditor, EditorMessage::IllegalNumber));
+  if (!NumberFieldsRead(fields, FirstNumberField)) refusals.push_back(EditorMessageText(ThermochemicalDataEditor, EditorMessage::IllegalNumber));
   if (refusals.empty()) fields[FormulaField] = formula + phase;
   return refusals;
 }
