@@ -20,8 +20,7 @@ bool IsPropertyRadio(int id) {
   return (id >= AtomicNumberRadioId && id <= PhaseRadioId && id != 624) || id == AtomicVolumeRadioId;
 }
 
-std::string PhaseAt20Degrees(const ElementRecord& element) {
-  const bool english = LanguageCode == EnglishLanguage;
+std::string PhaseAt20Degrees(const ElementRecord& element, bool english) {
   if (element.boilingPoint < RoomTemperature && element.boilingPoint > AbsoluteZero) return english ? "Gas" : "Gass";
   if (element.meltingPoint <= RoomTemperature && element.meltingPoint > AbsoluteZero) {
     return english ? "Liquid" : "V\xE6ske";
@@ -30,11 +29,11 @@ std::string PhaseAt20Degrees(const ElementRecord& element) {
   return {};
 }
 
-std::string PeriodicCellText(int propertyRadioId, int Z) {
+std::string PeriodicCellText(int propertyRadioId, int Z, bool english) {
   const ElementRecord& element = ElementByNumber(Z);
   switch (propertyRadioId) {
     case AtomicNumberRadioId: return std::to_string(Z);
-    case NameRadioId: return ElementDisplayName(Z);
+    case NameRadioId: return ElementDisplayName(Z, english);
     case AtomicMassRadioId: return FixedAbove(element.atomicMass, 0.0f);
     case MeltingPointRadioId: return FixedAbove(element.meltingPoint, NoTemperature);
     case BoilingPointRadioId: return FixedAbove(element.boilingPoint, NoTemperature);
@@ -49,12 +48,12 @@ std::string PeriodicCellText(int propertyRadioId, int Z) {
     case HeatOfFusionRadioId: return FixedAbove(element.heatOfFusion, 0.0f);
     case ElectricalConductivityRadioId: return FixedAbove(element.electricalConductivity, 0.0f);
     case ThermalConductivityRadioId: return FixedAbove(element.thermalConductivity, 0.0f);
-    case AcidBaseRadioId: return AcidBaseText(element.acidBaseCharacter);
-    case CrystalStructureRadioId: return CrystalStructureText(element.crystalStructure);
+    case AcidBaseRadioId: return AcidBaseText(element.acidBaseCharacter, english);
+    case CrystalStructureRadioId: return CrystalStructureText(element.crystalStructure, english);
     case ElectronConfigRadioId: return ElectronConfigByNumber(Z).configuration;
     case OxidationStatesRadioId: return OxidationStatesText(element);
     case IsotopeCountRadioId: return std::to_string(StableIsotopeCount(Z));
-    case PhaseRadioId: return PhaseAt20Degrees(element);
+    case PhaseRadioId: return PhaseAt20Degrees(element, english);
     default: return {};
   }
 }

@@ -107,8 +107,9 @@ int Cwm_PeriodesystemetDlg::ChosenProperty() const {
 void Cwm_PeriodesystemetDlg::ShowPropertyInAllCells() {
   PeriodicTableProperty = ChosenProperty();
   for (const DialogText& superscript : Superscripts) SetDlgItemText(superscript.id, superscript.text);
+  const bool english = LanguageIs(EnglishLanguage);
   for (int Z = 1; Z <= PeriodicTableElements; ++Z) {
-    SetDlgItemText(ValueBoxBaseId + Z, PeriodicCellText(PeriodicTableProperty, Z).c_str());
+    SetDlgItemText(ValueBoxBaseId + Z, PeriodicCellText(PeriodicTableProperty, Z, english).c_str());
   }
 }
 

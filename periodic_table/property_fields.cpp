@@ -21,7 +21,7 @@ std::string FourDecimalsAbove(float value, float emptyAtOrBelow) {
 }  // namespace
 
 const std::array<PropertyField, 22> PropertyFields = {{
-    {ElementNameFieldId, ElementNameLabelId, [](int Z) { return ElementDisplayName(Z); }},
+    {ElementNameFieldId, ElementNameLabelId, [](int Z) { return ElementDisplayName(Z, LanguageIs(EnglishLanguage)); }},
     {AtomicMassFieldId, AtomicMassLabelId, [](int Z) { return FourDecimals(ElementByNumber(Z).atomicMass); }},
     {MeltingPointFieldId, MeltingPointLabelId,
      [](int Z) { return FourDecimalsAbove(ElementByNumber(Z).meltingPoint, NoTemperature); }},
@@ -36,7 +36,8 @@ const std::array<PropertyField, 22> PropertyFields = {{
      [](int Z) { return FourDecimalsAbove(ElementByNumber(Z).heatOfVaporisation, 0.0f); }},
     {ThermalConductivityFieldId, ThermalConductivityLabelId,
      [](int Z) { return FourDecimalsAbove(ElementByNumber(Z).thermalConductivity, 0.0f); }},
-    {AcidBaseFieldId, AcidBaseLabelId, [](int Z) { return AcidBaseText(ElementByNumber(Z).acidBaseCharacter); }},
+    {AcidBaseFieldId, AcidBaseLabelId,
+     [](int Z) { return AcidBaseText(ElementByNumber(Z).acidBaseCharacter, LanguageIs(EnglishLanguage)); }},
     {OxidationStatesFieldId, OxidationStatesLabelId, [](int Z) { return OxidationStatesText(ElementByNumber(Z)); }},
     {SymbolFieldId, SymbolLabelId, [](int Z) { return std::string(ElementByNumber(Z).symbol); }},
     {AtomicNumberFieldId, AtomicNumberLabelId, [](int Z) { return std::to_string(Z); }},
@@ -55,6 +56,6 @@ const std::array<PropertyField, 22> PropertyFields = {{
     {ElectricalConductivityFieldId, ElectricalConductivityLabelId,
      [](int Z) { return FourDecimalsAbove(ElementByNumber(Z).electricalConductivity, 0.0f); }},
     {CrystalStructureFieldId, CrystalStructureLabelId,
-     [](int Z) { return CrystalStructureText(ElementByNumber(Z).crystalStructure); }},
+     [](int Z) { return CrystalStructureText(ElementByNumber(Z).crystalStructure, LanguageIs(EnglishLanguage)); }},
     {IsotopeCountFieldId, IsotopeCountLabelId, [](int Z) { return std::to_string(StableIsotopeCount(Z)); }},
 }};

@@ -20,26 +20,26 @@ constexpr WordPair CrystalStructures[] = {
     {"Monoklin", "Monoclinic"},
 };
 
-std::string InLanguage(const WordPair& words) { return LanguageIs(EnglishLanguage) ? words.english : words.norwegian; }
+std::string InLanguage(const WordPair& words, bool english) { return english ? words.english : words.norwegian; }
 
 }  // namespace
 
-std::string ElementDisplayName(int Z) {
-  std::string english;
-  if (LanguageIs(EnglishLanguage) && GetEnglishElementName(english, Z) != 0 && !english.empty()) return english;
+std::string ElementDisplayName(int Z, bool english) {
+  std::string englishName;
+  if (english && GetEnglishElementName(englishName, Z) != 0 && !englishName.empty()) return englishName;
   return ElementByNumber(Z).name;
 }
 
-std::string AcidBaseText(std::uint8_t code) {
-  if (code == 3 || code == 4) return InLanguage({"Sur", "Acidic"});
-  if (code == 5) return InLanguage({"Amfot.", "Amphot."});
-  if (code >= 6 && code <= 8) return InLanguage({"Basisk", "Basic"});
+std::string AcidBaseText(std::uint8_t code, bool english) {
+  if (code == 3 || code == 4) return InLanguage({"Sur", "Acidic"}, english);
+  if (code == 5) return InLanguage({"Amfot.", "Amphot."}, english);
+  if (code >= 6 && code <= 8) return InLanguage({"Basisk", "Basic"}, english);
   return {};
 }
 
-std::string CrystalStructureText(std::uint8_t code) {
+std::string CrystalStructureText(std::uint8_t code, bool english) {
   if (code < 1 || code > std::size(CrystalStructures)) return {};
-  return InLanguage(CrystalStructures[code - 1]);
+  return InLanguage(CrystalStructures[code - 1], english);
 }
 
 std::string OxidationStatesText(const ElementRecord& element) {
