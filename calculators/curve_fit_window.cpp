@@ -184,9 +184,12 @@ std::vector<std::string> CurveDataSetFields(CWnd& dialog) {
   return fields;
 }
 
+// The data-set file of the window's language.
+const TableEditorConfig& DataSetTable() { return CurveDataSetEditor(LanguageIs(NorwegianLanguage)); }
+
 // What a data-set file held before its opening separator becomes a record, kept behind the first
 // data set the window adds.
-const ListEditorLayout DataSetList{CurveDataSetEditor,
+const ListEditorLayout DataSetList{DataSetTable,
                                    DataSetListId,
                                    {CurveFitAddBeforeId, CurveFitAddAfterId, ReplaceDataSetId, DeleteDataSetId},
                                    {DataSetNameId, DataSetNameLimit},
@@ -255,7 +258,7 @@ Cwm_FUNCPLOTDlg::RangeReading Cwm_FUNCPLOTDlg::ReadAxisRanges() {
     const std::optional<double> value = TypedRangeValue(typed);
     if (!value) {
       const std::string reason = NumberSizeText(TypedNumberFaultOf(typed));
-      const std::string text = EditorMessageText(CurveDataSetEditor(), EditorMessage::IllegalNumber) + "\n\n" +
+      const std::string text = EditorMessageText(DataSetTable(), EditorMessage::IllegalNumber) + "\n\n" +
                                fields[i].second + (reason.empty() ? "" : "\n" + reason);
       MessageBox(text.c_str(), "TAVRIN", MB_OK);
       return RangeReading::Refused;
@@ -330,7 +333,7 @@ void Cwm_FUNCPLOTDlg::LoadCurveDataSet() {
   const int selected = listBox->GetCurSel();
   std::string name;
   if (selected != LB_ERR) listBox->GetText(selected, name);
-  const std::vector<std::string> record = FindEditorRecord(CurveDataSetEditor(), name);
+  const std::vector<std::string> record = FindEditorRecord(DataSetTable(), name);
   if (!record.empty()) {
     auto line = [&record](int number) { return RecordLine(record, number); };
     SetDlgItemText(DataSetNameId, line(1).c_str());
@@ -354,7 +357,7 @@ void Cwm_FUNCPLOTDlg::LoadCurveDataSet() {
     if (stored.model) CurveFitModel = *stored.model;
     SetDlgItemText(CurveDataFieldId, ShownFieldText(line(13)).c_str());
     if (stored.damaged)
-      MessageBoxEditorMessages(*this).Show(DamagedRecordsMessage(CurveDataSetEditor().fileName, {name}));
+      MessageBoxEditorMessages(*this).Show(DamagedRecordsMessage(DataSetTable().fileName, {name}));
   }
   State.keepRanges = true;
   static_cast<CListBox*>(GetDlgItem(ModelListId))->SetCurSel(CurveModelListEntryOfDataSet(CurveFitModel));

@@ -8,7 +8,6 @@
 #include "engine/numbers/typed_number.h"
 #include "engine/records/record_file.h"
 #include "engine/records/record_rewrite.h"
-#include "engine/settings/settings.h"
 #include "platform/services/text_file.h"
 
 namespace {
@@ -51,8 +50,8 @@ const TableEditorConfig EnglishDataSets = DataSetEditor("dats\\datfiles\\atomdat
 
 }  // namespace
 
-const TableEditorConfig& CurveDataSetEditor() {
-  return LanguageCode == NorwegianLanguage ? NorwegianDataSets : EnglishDataSets;
+const TableEditorConfig& CurveDataSetEditor(bool norwegian) {
+  return norwegian ? NorwegianDataSets : EnglishDataSets;
 }
 
 void EnsureOpeningSeparator(const TableEditorConfig& config) {

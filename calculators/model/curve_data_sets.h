@@ -24,8 +24,8 @@ enum CurveDataSetField {
   CurveDataSetFieldCount
 };
 
-// The data-set file of the language: noplot.dat when LanguageCode is 47, enplot.dat otherwise.
-const TableEditorConfig& CurveDataSetEditor();
+// The data-set file of the language: noplot.dat in Norwegian, enplot.dat otherwise.
+const TableEditorConfig& CurveDataSetEditor(bool norwegian);
 
 // A data-set file that holds lines but not its opening separator gets one in front of them
 // (through the safe rewrite), so that it takes its first data set; what it held stays behind. A

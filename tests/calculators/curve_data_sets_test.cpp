@@ -75,11 +75,12 @@ TEST(CurveDataSetsTest, StoredNumbersThatAreNoNumbersCountAsMissing) {
 
 TEST(CurveDataSetsTest, EachLanguageHasItsOwnFile) {
   const int previous = LanguageCode;
-  LanguageCode = NorwegianLanguage;
-  EXPECT_STREQ(CurveDataSetEditor().fileName, "dats\\datfiles\\atomdata\\noplot.dat");
+  // The language asked for decides, not the settings.
   LanguageCode = EnglishLanguage;
-  EXPECT_STREQ(CurveDataSetEditor().fileName, "dats\\datfiles\\atomdata\\enplot.dat");
-  EXPECT_EQ(CurveDataSetEditor().frame.size(), 19u);
+  EXPECT_STREQ(CurveDataSetEditor(true).fileName, "dats\\datfiles\\atomdata\\noplot.dat");
+  LanguageCode = NorwegianLanguage;
+  EXPECT_STREQ(CurveDataSetEditor(false).fileName, "dats\\datfiles\\atomdata\\enplot.dat");
+  EXPECT_EQ(CurveDataSetEditor(false).frame.size(), 19u);
   LanguageCode = previous;
 }
 
