@@ -203,7 +203,8 @@ void Cwm_MASSSPDlg::ShowSpectralReport(std::vector<DamagedSpectralTable>& damage
       DialogItemText(*this, H1PeaksId, FieldLimit), DialogItemText(*this, C13PeaksId, FieldLimit)};
   SetDlgItemText(ReportFieldId, "");
   const std::string report =
-      InterpretSpectra(tolerance, formula, peaks, {SpecMinCountIr, SpecMinCountH1, SpecMinCountC13}, &damagedTables);
+      InterpretSpectra(tolerance, formula, peaks, {SpecMinCountIr, SpecMinCountH1, SpecMinCountC13},
+                       LanguageIs(NorwegianLanguage), &damagedTables);
   SetDlgItemText(ReportFieldId, report.c_str());
 }
 

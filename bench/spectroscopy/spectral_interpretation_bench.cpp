@@ -23,11 +23,11 @@ void WorstCaseIteration(benchmark::State& state) {
   SpecIterate = 0;
   SpecShowIsoFormula = 0;
   const SpectralPeakLines lines = {WorstCasePeaks, "", "", ""};
-  for (auto _ : state) benchmark::DoNotOptimize(InterpretSpectra("0.01", LargeParent, lines, {1, 1, 1}));
+  for (auto _ : state) benchmark::DoNotOptimize(InterpretSpectra("0.01", LargeParent, lines, {1, 1, 1}, true));
   IterationBudget budget;
   const auto parent = ReadFragmentParent(LargeParent);
   for (const char* peak : {"1999.5", "1850.25", "1700.125", "1500.3", "1250.7", "1000.9", "750.1", "500.6"}) {
-    IterateFragmentFormulas(*parent, false, 0.01f * ElectronMassU, std::stof(peak), budget);
+    IterateFragmentFormulas(*parent, false, 0.01f * ElectronMassU, std::stof(peak), budget, true);
   }
   state.counters["steps"] = static_cast<double>(IterationStepLimit - budget.stepsLeft);
   state.counters["tokens"] = static_cast<double>(parent->tokens.size());
@@ -55,7 +55,7 @@ void LargestShippedExperimentIterated(benchmark::State& state) {
                                    RecordLine(benzoicAcid, 9)};
   for (auto _ : state)
     benchmark::DoNotOptimize(
-        InterpretSpectra(RecordLine(benzoicAcid, 3), RecordLine(benzoicAcid, 2), lines, {1, 1, 1}));
+        InterpretSpectra(RecordLine(benzoicAcid, 3), RecordLine(benzoicAcid, 2), lines, {1, 1, 1}, true));
 }
 BENCHMARK(LargestShippedExperimentIterated)->Unit(benchmark::kMillisecond);
 

@@ -9,7 +9,6 @@
 #include "engine/elements/element_tables.h"
 #include "engine/formcalc.h"
 #include "engine/numbers/number_text.h"
-#include "engine/settings/settings.h"
 #include "engine/textutil.h"
 
 namespace {
@@ -132,9 +131,9 @@ bool CanBeAnIon(const FragmentParent& parent, const std::vector<int>& counters) 
   return doubled >= -1;
 }
 
-const char* StepLimitText() {
-  return LanguageCode == NorwegianLanguage ? "(iterasjonen stanset ved grensen for antall trinn) \n"
-                                           : "(iteration stopped at its step limit) \n";
+const char* StepLimitText(bool norwegian) {
+  return norwegian ? "(iterasjonen stanset ved grensen for antall trinn) \n"
+                   : "(iteration stopped at its step limit) \n";
 }
 
 // The odometer, walked from its slowest token down to its fastest: a branch whose counted mass
@@ -144,9 +143,15 @@ const char* StepLimitText() {
 class FragmentSearch {
  public:
   FragmentSearch(const FragmentParent& parent, bool showIsoFormula, float tolerance, float peak,
-                 IterationBudget& budget)
-      : parent_(parent), showIsoFormula_(showIsoFormula), lower_(peak - tolerance), upper_(peak + tolerance),
-        budget_(budget), counters_(parent.tokens.size(), 0), choices_(parent.tokens.size(), 0),
+                 IterationBudget& budget, bool norwegian)
+      : parent_(parent),
+        showIsoFormula_(showIsoFormula),
+        lower_(peak - tolerance),
+        upper_(peak + tolerance),
+        budget_(budget),
+        norwegian_(norwegian),
+        counters_(parent.tokens.size(), 0),
+        choices_(parent.tokens.size(), 0),
         reachBelow_(parent.tokens.size() + 1, 0.0) {
     margin_ = 1e-5 * (std::fabs(static_cast<double>(upper_)) + 1.0);
     for (std::size_t t = 0; t < parent.tokens.size(); ++t) choices_[t] = PrunedChoices(parent.tokens[t]);
@@ -188,7 +193,7 @@ class FragmentSearch {
 
   bool TakeStep() {
     if (budget_.stepsLeft == 0) {
-      result_ += StepLimitText();
+      result_ += StepLimitText(norwegian_);
       stopped_ = true;
       return false;
     }
@@ -213,6 +218,7 @@ class FragmentSearch {
   float lower_;
   float upper_;
   IterationBudget& budget_;
+  bool norwegian_;
   std::vector<int> counters_;
   std::vector<long long> choices_;
   std::vector<double> reachBelow_;  // reachBelow_[t]: the most the tokens below t can add
@@ -260,6 +266,6 @@ std::optional<FragmentParent> ReadFragmentParent(std::string_view parentFormula)
 }
 
 std::string IterateFragmentFormulas(const FragmentParent& parent, bool showIsoFormula, float tolerance, float peak,
-                                    IterationBudget& budget) {
-  return FragmentSearch(parent, showIsoFormula, tolerance, peak, budget).Run();
+                                    IterationBudget& budget, bool norwegian) {
+  return FragmentSearch(parent, showIsoFormula, tolerance, peak, budget, norwegian).Run();
 }

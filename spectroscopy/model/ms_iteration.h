@@ -40,6 +40,6 @@ struct IterationBudget {
 // -0.5 left out), in the order of an odometer whose first token turns
 // fastest: the sum as "%G" padded to 10 characters, the formula, tabs to a column, " \n". Past
 // 944 characters the result ends with "....... \n". When the budget runs out, a line says that the
-// iteration stopped.
+// iteration stopped, in Norwegian or English.
 std::string IterateFragmentFormulas(const FragmentParent& parent, bool showIsoFormula, float tolerance, float peak,
-                                    IterationBudget& budget);
+                                    IterationBudget& budget, bool norwegian);

@@ -19,8 +19,7 @@ constexpr std::size_t ReportLimit = 7990;
 constexpr const char* SectionLeftOut = "....";
 constexpr const char* TableFolder = "dats\\datfiles\\atomdata\\";
 
-const char* SectionHeader(SpectralSection section) {
-  const bool norwegian = LanguageCode == NorwegianLanguage;
+const char* SectionHeader(SpectralSection section, bool norwegian) {
   switch (section) {
     case MsSection:
       if (SpecIterate != 1)
@@ -43,9 +42,8 @@ const char* SectionHeader(SpectralSection section) {
   }
 }
 
-std::string TablePath(const char* name) {
-  const std::string prefix = LanguageCode == NorwegianLanguage ? "no" : "en";
-  return std::string(TableFolder) + prefix + name;
+std::string TablePath(const char* name, bool norwegian) {
+  return std::string(TableFolder) + (norwegian ? "no" : "en") + name;
 }
 
 // Every line ends in a blank or an asterisk before its line feed; that character becomes the
@@ -59,8 +57,8 @@ void EndLinesWithCarriageReturns(std::string& text) {
 class SectionLookup {
  public:
   SectionLookup(SpectralSection section, std::string_view parentFormula, float tolerance,
-                const SpectralMinimumCounts& minimumCounts, IterationBudget& budget)
-      : section_(section), tolerance_(tolerance), budget_(budget) {
+                const SpectralMinimumCounts& minimumCounts, bool norwegian, IterationBudget& budget)
+      : section_(section), tolerance_(tolerance), norwegian_(norwegian), budget_(budget) {
     switch (section) {
       case MsSection:
         if (SpecIterate == 0)
@@ -91,7 +89,7 @@ class SectionLookup {
       case MsSection:
         if (SpecIterate != 0) return LookupMsFragments(table_, reported_, peak, tolerance_, SpecShowIsoFormula != 0);
         if (!parent_) return {};
-        return IterateFragmentFormulas(*parent_, SpecShowIsoFormula != 0, tolerance_, peak, budget_);
+        return IterateFragmentFormulas(*parent_, SpecShowIsoFormula != 0, tolerance_, peak, budget_, norwegian_);
       case IrSection:
         return LookupIrRanges(table_, reported_, minimumCount_, SpecHitPercent, peak, peaks);
       default:
@@ -101,13 +99,14 @@ class SectionLookup {
 
  private:
   void ReadTable(const char* name, SpectralTableKind kind) {
-    damaged_.fileName = TablePath(name);
+    damaged_.fileName = TablePath(name, norwegian_);
     table_ = ReadRecordFile(damaged_.fileName);
     damaged_.records = DamagedSpectralRecords(table_, kind);
   }
 
   SpectralSection section_;
   float tolerance_;
+  bool norwegian_;
   IterationBudget& budget_;
   std::optional<FragmentParent> parent_;
   SpectralTableRecords table_;
@@ -126,7 +125,7 @@ std::optional<double> MsToleranceValue(std::string_view text) {
 
 std::string InterpretSpectra(std::string_view toleranceText, std::string_view parentFormula,
                              const SpectralPeakLines& peakLines, const SpectralMinimumCounts& minimumCounts,
-                             std::vector<DamagedSpectralTable>* damagedTables) {
+                             bool norwegian, std::vector<DamagedSpectralTable>* damagedTables) {
   const std::optional<double> toleranceValue = MsToleranceValue(toleranceText);
   const float tolerance = static_cast<float>(toleranceValue.value_or(0) * ElectronMassU);
   IterationBudget budget;
@@ -135,11 +134,11 @@ std::string InterpretSpectra(std::string_view toleranceText, std::string_view pa
     const auto section = static_cast<SpectralSection>(s);
     const std::string& line = peakLines[section];
     std::string text;
-    if (!line.empty()) text = SectionHeader(section);
+    if (!line.empty()) text = SectionHeader(section, norwegian);
     std::vector<float> peaks = ReadPeakList(line, section == MsSection || section == IrSection);
     if (section == MsSection && !toleranceValue) peaks.clear();
     if (!peaks.empty()) {
-      SectionLookup lookup(section, parentFormula, tolerance, minimumCounts, budget);
+      SectionLookup lookup(section, parentFormula, tolerance, minimumCounts, norwegian, budget);
       for (const float peak : peaks) {
         if (text.size() > SectionFullLength) break;
         const std::string result = lookup.Result(peak, peaks);

@@ -2,7 +2,8 @@
 // The interpretation of one experiment's peaks: MS fragment masses explained by sub-formulas of
 // the parent formula or by the MS fragment table, IR wave numbers by the ranges of the IR table,
 // 1H and 13C shifts by the shift lists of the NMR tables. The options come from the settings
-// values SpecIterate, SpecShowIsoFormula and SpecHitPercent, the language from LanguageCode.
+// values SpecIterate, SpecShowIsoFormula and SpecHitPercent; the headers and the tables are
+// Norwegian or English as the caller asks.
 #include <array>
 #include <optional>
 #include <string>
@@ -38,4 +39,4 @@ std::optional<double> MsToleranceValue(std::string_view text);
 // are added to damagedTables when it is given.
 std::string InterpretSpectra(std::string_view toleranceText, std::string_view parentFormula,
                              const SpectralPeakLines& peakLines, const SpectralMinimumCounts& minimumCounts,
-                             std::vector<DamagedSpectralTable>* damagedTables = nullptr);
+                             bool norwegian, std::vector<DamagedSpectralTable>* damagedTables = nullptr);

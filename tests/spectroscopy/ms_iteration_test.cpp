@@ -128,7 +128,7 @@ TEST(IterateFragmentFormulas, MethyleneFromMethane) {
   ASSERT_TRUE(parent);
   const float peak = CarbonMass + HydrogenMass * 3;
   IterationBudget budget;
-  const std::string result = IterateFragmentFormulas(*parent, false, ToleranceU(20), peak, budget);
+  const std::string result = IterateFragmentFormulas(*parent, false, ToleranceU(20), peak, budget, false);
   float sum = 0;
   sum = sum + CarbonMass;
   sum = sum + 3.0f * HydrogenMass;
@@ -141,8 +141,8 @@ TEST(IterateFragmentFormulas, ZeroToleranceFindsNothingAndNegativeNeither) {
   const auto parent = ReadFragmentParent("CH4");
   ASSERT_TRUE(parent);
   IterationBudget budget;
-  EXPECT_EQ(IterateFragmentFormulas(*parent, false, 0.0f, CarbonMass, budget), "");
-  EXPECT_EQ(IterateFragmentFormulas(*parent, false, ToleranceU(-20), CarbonMass, budget), "");
+  EXPECT_EQ(IterateFragmentFormulas(*parent, false, 0.0f, CarbonMass, budget, false), "");
+  EXPECT_EQ(IterateFragmentFormulas(*parent, false, ToleranceU(-20), CarbonMass, budget, false), "");
 }
 
 TEST(IterateFragmentFormulas, ChargeMovesEverySumByItsElectrons) {
@@ -157,10 +157,11 @@ TEST(IterateFragmentFormulas, ChargeMovesEverySumByItsElectrons) {
     ASSERT_TRUE(parent) << c.formula;
     IterationBudget budget;
     const float shifted = neutral + c.shift * ElectronMassU;
-    EXPECT_NE(IterateFragmentFormulas(*parent, false, halfElectron, shifted, budget).find("CH3"), std::string::npos)
+    EXPECT_NE(IterateFragmentFormulas(*parent, false, halfElectron, shifted, budget, false).find("CH3"),
+              std::string::npos)
         << c.formula;
     if (c.shift != 0) {
-      EXPECT_EQ(IterateFragmentFormulas(*parent, false, halfElectron, neutral, budget), "") << c.formula;
+      EXPECT_EQ(IterateFragmentFormulas(*parent, false, halfElectron, neutral, budget, false), "") << c.formula;
     }
   }
 }
@@ -186,7 +187,7 @@ TEST(IterateFragmentFormulas, EqualsThePlainOdometer) {
     const float tolerance = ToleranceU(c.electronMasses);
     const std::string expected = PlainOdometer(*parent, c.showIso, tolerance, c.peak);
     EXPECT_FALSE(expected.empty()) << c.formula;
-    EXPECT_EQ(IterateFragmentFormulas(*parent, c.showIso, tolerance, c.peak, budget), expected) << c.formula;
+    EXPECT_EQ(IterateFragmentFormulas(*parent, c.showIso, tolerance, c.peak, budget, false), expected) << c.formula;
   }
 }
 
@@ -208,7 +209,7 @@ TEST(IterateFragmentFormulas, OnlySubFormulasAnIonCanHaveAreOffered) {
   };
   for (const auto& c : cases) {
     IterationBudget budget;
-    const std::string result = IterateFragmentFormulas(*parent, false, ToleranceU(20), c.peak, budget);
+    const std::string result = IterateFragmentFormulas(*parent, false, ToleranceU(20), c.peak, budget, false);
     if (c.offered) {
       EXPECT_NE(result.find(c.offered), std::string::npos) << c.peak << ": " << result;
     }
@@ -219,16 +220,14 @@ TEST(IterateFragmentFormulas, OnlySubFormulasAnIonCanHaveAreOffered) {
 }
 
 TEST(IterateFragmentFormulas, ALargeParentStopsAtTheStepLimitAndSaysSo) {
-  SettingsSnapshot settings;
-  LanguageScope english(EnglishLanguage);
   const auto parent = ReadFragmentParent("C90H150N30O40S8P6Cl4Br2I2F6Si3B2Se2");
   ASSERT_TRUE(parent);
   IterationBudget budget;
-  const std::string result = IterateFragmentFormulas(*parent, false, ToleranceU(0.01f), 1999.5f, budget);
+  const std::string result = IterateFragmentFormulas(*parent, false, ToleranceU(0.01f), 1999.5f, budget, false);
   EXPECT_EQ(budget.stepsLeft, 0u);
   EXPECT_NE(result.find("(iteration stopped at its step limit) \n"), std::string::npos);
   // A later peak of the same report gets the note at once.
-  EXPECT_EQ(IterateFragmentFormulas(*parent, false, ToleranceU(0.01f), 12, budget),
+  EXPECT_EQ(IterateFragmentFormulas(*parent, false, ToleranceU(0.01f), 12, budget, false),
             "(iteration stopped at its step limit) \n");
 }
 
@@ -236,7 +235,7 @@ TEST(IterateFragmentFormulas, AFullResultEndsWithItsMark) {
   const auto parent = ReadFragmentParent("C20H40N10O10");
   ASSERT_TRUE(parent);
   IterationBudget budget;
-  const std::string result = IterateFragmentFormulas(*parent, false, ToleranceU(2000), 300, budget);
+  const std::string result = IterateFragmentFormulas(*parent, false, ToleranceU(2000), 300, budget, false);
   EXPECT_GT(result.size(), 944u);
   EXPECT_EQ(result.substr(result.size() - 9), "....... \n");
   EXPECT_LT(result.size(), 1023u);

@@ -182,10 +182,10 @@ class ShippedExperiments : public WorkFolderTest {
     SpecHitPercent = 50;
   }
 
-  static std::string Interpret(const std::vector<std::string>& record) {
+  static std::string Interpret(const std::vector<std::string>& record, bool norwegian) {
     const SpectralPeakLines lines = {RecordLine(record, 5), RecordLine(record, 6), RecordLine(record, 8),
                                      RecordLine(record, 9)};
-    return InterpretSpectra(RecordLine(record, 3), RecordLine(record, 2), lines, {1, 1, 1});
+    return InterpretSpectra(RecordLine(record, 3), RecordLine(record, 2), lines, {1, 1, 1}, norwegian);
   }
 
   static std::map<std::string, std::vector<std::string>> ByName() {
@@ -198,7 +198,6 @@ class ShippedExperiments : public WorkFolderTest {
 };
 
 TEST_F(ShippedExperiments, EachIsInterpretedWithItsMainGroups) {
-  LanguageScope english(EnglishLanguage);
   const std::map<std::string, std::vector<std::string>> expected = {
       {"Etanol",
        {"CH2=OH+ (primary alcohols)", "(2/2)Primary alcohol (O-H, C-O)", "Alcohol O-H, hydrogen bonded",
@@ -224,7 +223,7 @@ TEST_F(ShippedExperiments, EachIsInterpretedWithItsMainGroups) {
   ASSERT_EQ(experiments.size(), expected.size());
   for (const auto& [name, groups] : expected) {
     ASSERT_TRUE(experiments.contains(name)) << name;
-    const std::string report = Interpret(experiments.at(name));
+    const std::string report = Interpret(experiments.at(name), false);
     for (const std::string& group : groups) EXPECT_NE(report.find(group), std::string::npos) << name << ": " << group;
   }
 }
@@ -250,7 +249,7 @@ std::set<std::string> FullGroups(const std::string& report) {
 TEST_F(ShippedExperiments, WithTheShippedSettingsOnlyTheirGroupsAndAFewFalseLeadsAreFull) {
   WriteFile("dats/tavrpar.dat", ReadBytes(TAVRIN_SOURCE_DIR "/dats/tavrpar.dat"));
   LoadSettings();
-  LanguageScope english(EnglishLanguage);  // the shipped settings are Norwegian; the names below English
+  // The shipped settings are Norwegian; the names below English.
   const std::map<std::string, ExperimentGroups> table = {
       {"Etanol",
        {{"Alcohol O-H, hydrogen bonded", "Primary alcohol (O-H, C-O)", "Methyl group CH3", "Alkane C-H stretch",
@@ -295,7 +294,7 @@ TEST_F(ShippedExperiments, WithTheShippedSettingsOnlyTheirGroupsAndAFewFalseLead
                                      RecordLine(experiments.at(name), 8), RecordLine(experiments.at(name), 9)};
     const std::set<std::string> full =
         FullGroups(InterpretSpectra(RecordLine(experiments.at(name), 3), RecordLine(experiments.at(name), 2), lines,
-                                    {SpecMinCountIr, SpecMinCountH1, SpecMinCountC13}));
+                                    {SpecMinCountIr, SpecMinCountH1, SpecMinCountC13}, false));
     for (const std::string& group : groups.own) EXPECT_TRUE(full.contains(group)) << name << ": " << group;
     for (const std::string& group : full)
       EXPECT_TRUE(groups.own.contains(group) || groups.falseLeads.contains(group)) << name << ": " << group;
@@ -303,14 +302,13 @@ TEST_F(ShippedExperiments, WithTheShippedSettingsOnlyTheirGroupsAndAFewFalseLead
 }
 
 TEST_F(ShippedExperiments, NorwegianTablesAndTheIterationFindTheSameGroups) {
-  LanguageScope norwegian(NorwegianLanguage);
   const auto experiments = ByName();
-  const std::string ethanol = Interpret(experiments.at("Etanol"));
+  const std::string ethanol = Interpret(experiments.at("Etanol"), true);
   EXPECT_NE(ethanol.find("(2/2)Prim\xE6r alkohol (O-H, C-O)"), std::string::npos);
   EXPECT_NE(ethanol.find("(2/2)Etanol (CH3-CH2-OH)"), std::string::npos);
 
   SpecIterate = 0;
-  const std::string iterated = Interpret(experiments.at("Etanol"));
+  const std::string iterated = Interpret(experiments.at("Etanol"), true);
   EXPECT_EQ(iterated.substr(0, 16), "MASSE*****FORMEL");
   EXPECT_NE(iterated.find("CH3O\t"), std::string::npos);   // 31: CH2=OH+
   EXPECT_NE(iterated.find("C2H5O\t"), std::string::npos);  // 45

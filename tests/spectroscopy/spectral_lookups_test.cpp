@@ -121,7 +121,6 @@ class InterpretSpectraTest : public WorkFolderTest {
  protected:
   void SetUp() override {
     WorkFolderTest::SetUp();
-    LanguageCode = EnglishLanguage;
     SpecIterate = 1;
     SpecShowIsoFormula = 0;
     SpecHitPercent = 1;
@@ -138,13 +137,13 @@ class InterpretSpectraTest : public WorkFolderTest {
 };
 
 TEST_F(InterpretSpectraTest, EmptyPeakLinesGiveAnEmptyReport) {
-  EXPECT_EQ(InterpretSpectra("20", "CH4", {"", "", "", ""}, {}), "");
+  EXPECT_EQ(InterpretSpectra("20", "CH4", {"", "", "", ""}, {}, false), "");
 }
 
 TEST_F(InterpretSpectraTest, SectionsUnderTheirHeadersWithCarriageReturns) {
   WriteTable("enmsfrag.dat", {MsRecord("CO", "28", "CO+")});
   WriteTable("enirdata.dat", {IrRecord("C=O stretch", {{"1700", "1750"}})});
-  const std::string report = InterpretSpectra("0", "", {"28 28", "1715", "abc", ""}, {});
+  const std::string report = InterpretSpectra("0", "", {"28 28", "1715", "abc", ""}, {}, false);
   EXPECT_EQ(report,
             "MASS******MS-ASSIGNMENT*****************************************************\r\n"
             "28        CO+\r\n"
@@ -174,7 +173,7 @@ TEST_F(InterpretSpectraTest, AToleranceThatIsNoNumberLeavesTheMsSectionItsHeader
   WriteTable("enmsfrag.dat", {MsRecord("CO", "28", "CO+")});
   WriteTable("enirdata.dat", {IrRecord("C=O stretch", {{"1700", "1750"}})});
   for (const char* tolerance : {"abc", "1e999", "inf", "nan", "12,5"}) {
-    EXPECT_EQ(InterpretSpectra(tolerance, "", {"28", "1715", "", ""}, {}),
+    EXPECT_EQ(InterpretSpectra(tolerance, "", {"28", "1715", "", ""}, {}, false),
               "MASS******MS-ASSIGNMENT*****************************************************\r\n"
               "CM-1******IR-ASSIGNMENT*****************************************************\r\n"
               "1715 (1/1)C=O stretch\r\n")
@@ -183,16 +182,15 @@ TEST_F(InterpretSpectraTest, AToleranceThatIsNoNumberLeavesTheMsSectionItsHeader
 }
 
 TEST_F(InterpretSpectraTest, IterationHeaderAndNorwegianHeaders) {
-  LanguageCode = NorwegianLanguage;
   SpecIterate = 0;
-  const std::string report = InterpretSpectra("20", "CH4", {"15.0348", "", "", "1"}, {});
+  const std::string report = InterpretSpectra("20", "CH4", {"15.0348", "", "", "1"}, {}, true);
   EXPECT_EQ(report.substr(0, 12), "MASSE*****FO");
   EXPECT_NE(report.find("CH3\t\t\t\r\n"), std::string::npos);
   EXPECT_NE(report.find("PPM*******C[13]-TILORDNING"), std::string::npos);
   // A value of 2, only from the settings file: the iteration's header over the table's lines.
   SpecIterate = 2;
   WriteTable("nomsfrag.dat", {MsRecord("CH3", "15.0348", "metyl")});
-  const std::string table = InterpretSpectra("20", "CH4", {"15.0348", "", "", ""}, {});
+  const std::string table = InterpretSpectra("20", "CH4", {"15.0348", "", "", ""}, {}, true);
   EXPECT_EQ(table.substr(0, 16), "MASSE*****FORMEL");
   EXPECT_NE(table.find("metyl"), std::string::npos);
 }
@@ -215,7 +213,7 @@ TEST_F(InterpretSpectraTest, ASectionThatDoesNotFitStandsAsFourPoints) {
   WriteTable("enhnmr.dat", h1);
   WriteTable("encnmr.dat", {NmrRecord("TMS", "0.1", {"0"})});
   const std::string report =
-      InterpretSpectra("1", "", {"11 12 13 14", "1000 2000 3000 4000", "1 2 3 4", "0"}, {});
+      InterpretSpectra("1", "", {"11 12 13 14", "1000 2000 3000 4000", "1 2 3 4", "0"}, {}, false);
   EXPECT_NE(report.find("CM-1******IR"), std::string::npos);
   EXPECT_EQ(report.find("H[1]-ASSIGNMENT"), std::string::npos);
   EXPECT_NE(report.find("....PPM*******C[13]-ASSIGNMENT"), std::string::npos);
@@ -267,7 +265,7 @@ TEST_F(InterpretSpectraTest, NamesTheDamagedTablesItRead) {
   WriteTable("enirdata.dat", {IrRecord("C=O stretch", {{"1700", "1750"}}), IrRecord("O-H", {{"3200", "NaN"}})});
   WriteTable("enhnmr.dat", {NmrRecord("methyl", "1e999", {"0.9"})});
   std::vector<DamagedSpectralTable> damaged;
-  const std::string report = InterpretSpectra("0", "", {"28", "1715 3300", "", ""}, {}, &damaged);
+  const std::string report = InterpretSpectra("0", "", {"28", "1715 3300", "", ""}, {}, false, &damaged);
   EXPECT_NE(report.find("28        CO+\r\n"), std::string::npos);
   EXPECT_EQ(report.find("N2+"), std::string::npos);
   EXPECT_EQ(report.find("O-H"), std::string::npos);
