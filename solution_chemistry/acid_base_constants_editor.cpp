@@ -46,14 +46,6 @@ const RecordEditorLayout AcidBaseDataLayout{
     nullptr,
 };
 
-// The formula with the water it reacts with, as the balance check reads the equation.
-std::string WithWater(std::string formula) {
-  if (formula.size() < DissociationLineWidth) formula += "+H2O";
-  return formula;
-}
-
-bool IsWaterIon(const std::string& text) { return text == "OH-" || text == "H3O+"; }
-
 // A K the table can hold: a number above 0 that the K field reads back.
 bool IsStorableConstant(const std::string& constant) { return PositiveTypedNumber(constant).has_value(); }
 

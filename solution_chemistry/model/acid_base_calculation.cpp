@@ -8,15 +8,12 @@
 #include "engine/reaction.h"
 #include "solution_chemistry/model/acid_base_solver.h"
 #include "solution_chemistry/model/dissociation_check.h"
-#include "solution_chemistry/model/dissociation_tables.h"
 
 namespace {
 
 // The least [H3O+] or [OH-] the window takes: the double just below 1E-7.
 constexpr double LeastIonConcentration = 9.999999999999998e-08;
 constexpr double NeutralPH = 7.0;
-
-bool IsWaterIon(const std::string& text) { return text == "H3O+" || text == "OH-"; }
 
 std::string Cut(std::string text) {
   if (text.size() > SlotReadLimit) text.resize(SlotReadLimit);
@@ -86,9 +83,7 @@ AcidBaseResult CalculateWeakAcidBase(const AcidBaseInput& input) {
     if (solved != AcidBaseSolved) state = AcidBaseMessage::IllegalValue;
   }
 
-  std::string formula = SlotText(input.formula);
-  if (formula.size() < DissociationLineWidth) formula += "+H2O";
-  const DissociationRows rows{formula, SlotText(result.ion), SlotText(result.conjugate), ""};
+  const DissociationRows rows{WithWater(SlotText(input.formula)), SlotText(result.ion), SlotText(result.conjugate), ""};
   FormulaTexts ions;
   CoefficientTexts coefficients;
   SplitCoefficientFormula(rows, ions, coefficients);

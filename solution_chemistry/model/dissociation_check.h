@@ -13,5 +13,11 @@ inline constexpr std::size_t SlotReadLimit = 37;
 // The text cut to the read limit, its blanks removed.
 std::string SlotText(std::string text);
 
+// H3O+ or OH-: the ion of water in the equation of a weak acid or base.
+bool IsWaterIon(const std::string& text);
+// A weak acid's or base's formula with the water it reacts with, as the balance check reads the
+// equation; a formula that fills its line stays as it is.
+std::string WithWater(std::string formula);
+
 // The refusal message of a dissociation that does not balance as typed; none when it does.
 std::optional<DissociationText> DissociationRefusal(const DissociationRows& rows);
