@@ -30,6 +30,10 @@ inline constexpr int EmpiricalFormulaLine = 11;  // computed from line 8 on stor
 inline constexpr int ColourLine = 14;
 inline constexpr int AppearanceLine = 22;
 inline constexpr int OdourLine = 27;
+// Three absorption bands of the infrared spectrum, as wavenumbers.
+inline constexpr int InfraredBand1Line = 35;
+inline constexpr int InfraredBand2Line = 36;
+inline constexpr int InfraredBand3Line = 37;
 inline constexpr int QualitativeFormulaLine = 39;  // computed from line 8 on store
 // A value's line follows the line of the word before its number, such as "dek." (decomposes).
 inline constexpr int DensityPrefixLine = 40;
@@ -72,8 +76,8 @@ inline constexpr int TlvUnitLine = 196;
 inline constexpr std::array NameLines = {NameLine, AlternativeNameLine, ChemDbEnglishNameLine, FourthNameLine};
 // The lines matched as numbers within the tolerance.
 inline constexpr std::array NumericLines = {
-    FormulaMassLine, 35, 36, 37, DensityLine, AirDensityLine, MeltingPointLine, BoilingPointLine, VapourPressureLine,
-    FlashPointLine, PermittivityLine};
+    FormulaMassLine, InfraredBand1Line, InfraredBand2Line, InfraredBand3Line, DensityLine, AirDensityLine,
+    MeltingPointLine, BoilingPointLine, VapourPressureLine, FlashPointLine, PermittivityLine};
 // The lines a store computes from the formula line (the mass only with AutoFormulaMass 1).
 inline constexpr std::array ComputedFormulaLines = {FormulaMassLine, EmpiricalFormulaLine, QualitativeFormulaLine};
 // The hazard class codes, in the order the data sheet shows their symbols.
@@ -104,7 +108,7 @@ inline constexpr std::array<RecordKey, 13> RecordKeys = {{
     {"fm", {FormulaMassLine}, 1},
     {"sf", {EmpiricalFormulaLine}, 1, true},
     {"co", {ColourLine}, 1},
-    {"ir", {35, 36, 37}, 3},
+    {"ir", {InfraredBand1Line, InfraredBand2Line, InfraredBand3Line}, 3},
     {"qu", {QualitativeFormulaLine}, 1, true},
     {"de", {DensityLine}, 1},
     {"mp", {MeltingPointLine}, 1},
