@@ -243,7 +243,7 @@ Cwm_KjemikaliedatabaseDlg::StepOutcome Cwm_KjemikaliedatabaseDlg::ExecuteDatabas
     bool written = false;
     if (gathered && !gathering) {
       state.NavigationStep = 1;
-      const int result = ChemDbRun("", std::string(1, operation));
+      const int result = ChemDbRun(LanguageCode, "", std::string(1, operation));
       written = result == ChemDbDone;
       if (result == ChemDbNoRecordShown) {
         state.PendingOp = PendingNone;
@@ -290,13 +290,13 @@ Cwm_KjemikaliedatabaseDlg::StepOutcome Cwm_KjemikaliedatabaseDlg::ExecuteDatabas
     }
   }
 
-  int result = ChemDbRun(command);
+  int result = ChemDbRun(LanguageCode, command);
   std::vector<std::string> skipped = ChemDbSkippedFiles;
   if (result == SearchFormulaInvalid) ShowMessage(FormulaSearchError);
   const bool nothingFound = result == ChemDbNothingFound;
   if (result != ChemDbFileMissing && state.FileIndex == 0) {
     ChemDbResetCursor();
-    result = ChemDbRun("s ");
+    result = ChemDbRun(LanguageCode, "s ");
     skipped.insert(skipped.end(), ChemDbSkippedFiles.begin(), ChemDbSkippedFiles.end());
   }
   TellUnreachableFiles(skipped);
@@ -388,7 +388,7 @@ void Cwm_KjemikaliedatabaseDlg::OnNextRecord() { RunStep(); }
 void Cwm_KjemikaliedatabaseDlg::OnPreviousRecord() {
   auto& state = ChemDbState;
   const bool restart = state.FileIndex > 1 && state.RecordBase != 1 && state.RecordIndex <= 1;
-  ChemDbStep('<');
+  ChemDbStep(LanguageCode, '<');
   if (restart) OnFirstRecord();
   RunStep();
   state.GlobalTarget = NoGlobalTarget;
@@ -398,7 +398,7 @@ void Cwm_KjemikaliedatabaseDlg::OnLastRecord() {
   SetCursor(LoadCursor(nullptr, IDC_WAIT));
   auto& state = ChemDbState;
   state.GlobalTarget = CountingRun;
-  ChemDbStep('l');
+  ChemDbStep(LanguageCode, 'l');
   state.FileIndex = 0;
   state.GlobalTarget += 1;
   RunStep();

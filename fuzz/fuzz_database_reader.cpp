@@ -111,7 +111,7 @@ bool StepsLoadTheNamesTheHeadsGive(const DatabaseFile& file, const PlainScan& pl
   ChemDbState = ChemDbCursor{};
   ChemDbResetCursor();
   for (const int record : plain.stepped) {
-    if (ChemDbRun("s ") != ChemDbDone || ChemDbState.RecordIndex != record) return false;
+    if (ChemDbRun(LanguageCode, "s ") != ChemDbDone || ChemDbState.RecordIndex != record) return false;
     const std::string& name = ChemDbRecord.slots[NameLine];
     if (plain.nameLineWhole[static_cast<std::size_t>(record) - 1] && name != file.Name(record).substr(0, ChemDbSlotLimit))
       return false;
@@ -119,7 +119,7 @@ bool StepsLoadTheNamesTheHeadsGive(const DatabaseFile& file, const PlainScan& pl
         SafetyDataText.find('\0') != std::string::npos)
       return false;
   }
-  return ChemDbRun("s ") == ChemDbNothingFound && ChemDbState.FileIndex == 0;
+  return ChemDbRun(LanguageCode, "s ") == ChemDbNothingFound && ChemDbState.FileIndex == 0;
 }
 
 bool InputHolds(const std::uint8_t* data, std::size_t size) {

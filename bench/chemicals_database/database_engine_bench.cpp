@@ -62,10 +62,10 @@ GeneratedDatabase& Database() {
 void SearchFromTheStart(benchmark::State& state, const char* command, int expected) {
   Database();
   ChemDbResetCursor();
-  ChemDbRun(command);
+  ChemDbRun(LanguageCode, command);
   for (auto _ : state) {
     ChemDbResetCursor();
-    if (ChemDbRun(command) != expected) state.SkipWithError("unexpected result");
+    if (ChemDbRun(LanguageCode, command) != expected) state.SkipWithError("unexpected result");
   }
 }
 
@@ -85,7 +85,7 @@ void BM_StepToTheNextHit(benchmark::State& state) {
   Database();
   ChemDbResetCursor();
   for (auto _ : state) {
-    if (ChemDbRun("s na\\MARKER") != ChemDbDone) ChemDbResetCursor();
+    if (ChemDbRun(LanguageCode, "s na\\MARKER") != ChemDbDone) ChemDbResetCursor();
   }
 }
 BENCHMARK(BM_StepToTheNextHit)->Unit(benchmark::kMillisecond);
@@ -94,16 +94,16 @@ void BM_StepToTheNextRecord(benchmark::State& state) {
   Database();
   ChemDbResetCursor();
   ChemDbState.RecordIndex = RecordCount / 2;
-  for (auto _ : state) ChemDbRun("s ");
+  for (auto _ : state) ChemDbRun(LanguageCode, "s ");
 }
 BENCHMARK(BM_StepToTheNextRecord)->Unit(benchmark::kMicrosecond);
 
 void BM_LastRecord(benchmark::State& state) {
   Database();
   for (auto _ : state) {
-    ChemDbStep('l');
+    ChemDbStep(LanguageCode, 'l');
     ChemDbState.GlobalTarget += 1;
-    ChemDbRun("s ");
+    ChemDbRun(LanguageCode, "s ");
     ChemDbState.GlobalTarget = NoGlobalTarget;
   }
 }
@@ -120,8 +120,8 @@ void WriteInTheMiddle(benchmark::State& state, const char* operation) {
     ChemDbRecord.slots[3] = "BENCH RECORD";
     ChemDbRecord.slots[8] = "C2H5OH";
     SafetyDataText = "one\r\ntwo|";
-    if (ChemDbRun("", operation) != ChemDbDone) state.SkipWithError("write failed");
-    ChemDbRun("s ");
+    if (ChemDbRun(LanguageCode, "", operation) != ChemDbDone) state.SkipWithError("write failed");
+    ChemDbRun(LanguageCode, "s ");
   }
   GeneratedDatabase::Write();
 }

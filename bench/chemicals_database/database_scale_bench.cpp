@@ -129,10 +129,10 @@ void NameSearch(benchmark::State& state) {
   const auto& database = Database(static_cast<int>(state.range(0)));
   const std::string command = "s na\\" + Name(database.Records());
   ChemDbResetCursor();
-  ChemDbRun(command);
+  ChemDbRun(LanguageCode, command);
   for (auto _ : state) {
     ChemDbResetCursor();
-    if (ChemDbRun(command) != ChemDbDone || ChemDbRecord.slots[3] != Name(database.Records()))
+    if (ChemDbRun(LanguageCode, command) != ChemDbDone || ChemDbRecord.slots[3] != Name(database.Records()))
       state.SkipWithError("not found");
   }
 }
@@ -166,10 +166,10 @@ void NumericSearch(benchmark::State& state) {
   Database(static_cast<int>(state.range(0)));
   const std::string command = "s mp\\5000";
   ChemDbResetCursor();
-  ChemDbRun(command);
+  ChemDbRun(LanguageCode, command);
   for (auto _ : state) {
     ChemDbResetCursor();
-    if (ChemDbRun(command) != ChemDbNothingFound) state.SkipWithError("found a record");
+    if (ChemDbRun(LanguageCode, command) != ChemDbNothingFound) state.SkipWithError("found a record");
   }
 }
 BENCHMARK(NumericSearch)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond);
@@ -182,7 +182,7 @@ long PeakKibibytesOfChild(bool open) {
     if (open) {
       const DatabaseNames names = ReadRecordNames(LanguageCode);
       ChemDbResetCursor();
-      ChemDbRun("s ");
+      ChemDbRun(LanguageCode, "s ");
       benchmark::DoNotOptimize(names.names.size());
     }
     _exit(0);
@@ -214,14 +214,14 @@ void StoreAndDelete(benchmark::State& state) {
   for (auto _ : state) {
     ChemDbResetCursor();
     ChemDbState.RecordIndex = database.Records() / 2;
-    ChemDbRun("s ");
+    ChemDbRun(LanguageCode, "s ");
     ChemDbRecord.Clear();
     ChemDbRecord.slots[3] = "BENCH RECORD";
     SafetyDataText = "one\r\ntwo|";
-    if (ChemDbRun("", "i") != ChemDbDone) state.SkipWithError("store failed");
-    ChemDbRun("s ");
-    if (ChemDbRun("", "d") != ChemDbDone) state.SkipWithError("delete failed");
-    ChemDbRun("s ");
+    if (ChemDbRun(LanguageCode, "", "i") != ChemDbDone) state.SkipWithError("store failed");
+    ChemDbRun(LanguageCode, "s ");
+    if (ChemDbRun(LanguageCode, "", "d") != ChemDbDone) state.SkipWithError("delete failed");
+    ChemDbRun(LanguageCode, "s ");
   }
   state.counters["writes"] = benchmark::Counter(2.0 * static_cast<double>(state.iterations()));
 }

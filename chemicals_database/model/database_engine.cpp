@@ -175,10 +175,10 @@ FileResult ProcessDatabaseFile(const DatabaseFile& file, const SearchCommand& co
   return FileResult::NoHit;
 }
 
-int WalkDatabase(const SearchCommand& command) {
+int WalkDatabase(int languageCode, const SearchCommand& command) {
   auto& state = ChemDbState;
   std::vector<std::string> entries;
-  if (!ReadDatabaseList(entries, LanguageCode)) return ChemDbFileMissing;
+  if (!ReadDatabaseList(entries, languageCode)) return ChemDbFileMissing;
   state.FileIndex = std::max(state.FileIndex, 1);
   state.TargetRecord = std::max(0, state.RecordIndex - (state.LastOp != 0 ? 1 : 0));
   state.LastOp = 0;
@@ -209,10 +209,10 @@ int WalkDatabase(const SearchCommand& command) {
   return ChemDbNothingFound;
 }
 
-int WriteInCurrentFile(char operation) {
+int WriteInCurrentFile(int languageCode, char operation) {
   auto& state = ChemDbState;
   std::vector<std::string> entries;
-  if (!ReadDatabaseList(entries, LanguageCode)) return ChemDbWriteFailed;
+  if (!ReadDatabaseList(entries, languageCode)) return ChemDbWriteFailed;
   const int index = std::max(state.FileIndex, 1);
   if (index > static_cast<int>(entries.size())) return ChemDbWriteFailed;
   const std::string& entry = entries[static_cast<std::size_t>(index) - 1];
@@ -254,9 +254,9 @@ int WriteInCurrentFile(char operation) {
 }
 
 // The running number of the last record outside the end files of the list.
-int LastRunningNumber() {
+int LastRunningNumber(int languageCode) {
   std::vector<std::string> entries;
-  if (!ReadDatabaseList(entries, LanguageCode)) return 0;
+  if (!ReadDatabaseList(entries, languageCode)) return 0;
   int records = 0;
   int last = 0;
   for (const auto& entry : entries) {
@@ -270,9 +270,9 @@ int LastRunningNumber() {
 
 // The running number of the first record of the last file before file index that holds one, or
 // NoGlobalTarget when there is none.
-int FirstRecordOfPreviousFile(int index) {
+int FirstRecordOfPreviousFile(int languageCode, int index) {
   std::vector<std::string> entries;
-  if (!ReadDatabaseList(entries, LanguageCode)) return NoGlobalTarget;
+  if (!ReadDatabaseList(entries, languageCode)) return NoGlobalTarget;
   int records = 0;
   int first = NoGlobalTarget;
   for (int i = 1; i < index && i <= static_cast<int>(entries.size()); ++i) {
@@ -298,16 +298,16 @@ void RestoreShownState(const ChemDbShownState& saved) {
   ChemDbShownRecord = saved.shown;
 }
 
-int ChemDbRun(std::string_view command, std::string_view operation) {
+int ChemDbRun(int languageCode, std::string_view command, std::string_view operation) {
   ChemDbSkippedFiles.clear();
   SearchCommand parsed;
   if (const int code = ParseSearchCommand(command, parsed); code != 0) return code;
   if (operation.size() == 1 && std::string_view("ibcd").find(operation.front()) != std::string_view::npos)
-    return WriteInCurrentFile(operation.front());
-  return WalkDatabase(parsed);
+    return WriteInCurrentFile(languageCode, operation.front());
+  return WalkDatabase(languageCode, parsed);
 }
 
-void ChemDbStep(char step) {
+void ChemDbStep(int languageCode, char step) {
   auto& state = ChemDbState;
   switch (step) {
     case '<':
@@ -320,7 +320,7 @@ void ChemDbStep(char step) {
         // number and steps once more, to the previous file's last record, or (for the step to
         // the previous file) stays on that file's first record.
         if (state.FileStepMode == FileStepPrevious)
-          state.GlobalTarget = FirstRecordOfPreviousFile(state.FileIndex);
+          state.GlobalTarget = FirstRecordOfPreviousFile(languageCode, state.FileIndex);
         else
           state.GlobalTarget = state.RecordBase > 1 ? state.RecordBase - 1 : NoGlobalTarget;
         state.FileIndex = 0;
@@ -328,7 +328,7 @@ void ChemDbStep(char step) {
       break;
     case 'f': ChemDbResetCursor(); break;
     case 'l':
-      state.GlobalTarget = LastRunningNumber() - 1;
+      state.GlobalTarget = LastRunningNumber(languageCode) - 1;
       ChemDbResetCursor();
       break;
     default: break;

@@ -66,14 +66,15 @@ inline constexpr int ChemDbChangedElsewhere = -4;
 // database it could not read): nothing is written.
 inline constexpr int ChemDbNoRecordShown = -5;
 
-// Runs one command. command: the command word ("s" search, "sk" whole-line search, or empty) and
+// Runs one command on the database files listed for the language (44 English, 47 Norwegian) in
+// dats/opendats.dat. command: the command word ("s" search, "sk" whole-line search, or empty) and
 // the criteria (key\value|key\value...), blanks inside values kept. operation: empty for a search
 // or step, or "i" store after the current record, "b" store before it, "c" overwrite it, "d" delete
 // it; a store or overwrite writes the record buffer and SafetyDataText. After a search or step the
 // buffer, SafetyDataText, ChemDbFileName and ChemDbState describe the record found; after a write
 // the cursor is set so that the next plain step shows the record the write left current (the new
 // or overwritten record, the one after a deleted record; the same record when the write failed).
-int ChemDbRun(std::string_view command, std::string_view operation = {});
+int ChemDbRun(int languageCode, std::string_view command, std::string_view operation = {});
 
 // Prepares a navigation step, which the caller then runs as the plain step "s ":
 // '>' the next record: nothing to prepare.
@@ -85,4 +86,4 @@ int ChemDbRun(std::string_view command, std::string_view operation = {});
 // 'f' the first record: the cursor is reset.
 // 'l' the last record: GlobalTarget becomes one less than the running number of the last record
 //     outside the end files, and the cursor is reset (the caller adds 1 and runs).
-void ChemDbStep(char step);
+void ChemDbStep(int languageCode, char step);

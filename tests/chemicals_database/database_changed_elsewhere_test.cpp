@@ -19,13 +19,13 @@ class DatabaseChangedElsewhere : public DatabaseTest {
   // Shows the record of that name, as a search of the window does.
   static void Show(const std::string& name) {
     ChemDbResetCursor();
-    ASSERT_EQ(ChemDbRun("sk 3\\" + name), ChemDbDone);
+    ASSERT_EQ(ChemDbRun(LanguageCode, "sk 3\\" + name), ChemDbDone);
   }
 
   static int Write(const std::string& operation, const std::string& name = "") {
     ChemDbRecord.Clear();
     ChemDbRecord.slots[3] = name;
-    return ChemDbRun("", operation);
+    return ChemDbRun(LanguageCode, "", operation);
   }
 };
 

@@ -37,16 +37,16 @@ class DatabaseFileForms : public DatabaseTest {
   static std::vector<std::string> Stepped() {
     std::vector<std::string> names;
     ChemDbResetCursor();
-    while (ChemDbRun("s ") == ChemDbDone) names.push_back(Shown() + " " + std::to_string(RunningNumber()));
+    while (ChemDbRun(LanguageCode, "s ") == ChemDbDone) names.push_back(Shown() + " " + std::to_string(RunningNumber()));
     return names;
   }
 
   static int StoreAfterFirst(const std::string& name) {
     ChemDbResetCursor();
-    EXPECT_EQ(ChemDbRun("s "), ChemDbDone);
+    EXPECT_EQ(ChemDbRun(LanguageCode, "s "), ChemDbDone);
     ChemDbRecord.Clear();
     ChemDbRecord.slots[3] = name;
-    return ChemDbRun("", "i");
+    return ChemDbRun(LanguageCode, "", "i");
   }
 
   static const std::string& First() {
@@ -62,10 +62,10 @@ TEST_F(DatabaseFileForms, RecordsOfEveryLineEndAreListedFoundAndStepped) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"ACETONE", "BENZENE", "DIOXANE"})) << int(lineEnd.size());
     EXPECT_EQ(Stepped(), (std::vector<std::string>{"ACETONE 1", "BENZENE 2", "DIOXANE 3"}));
     ChemDbResetCursor();
-    ASSERT_EQ(ChemDbRun("s na\\benzene"), ChemDbDone);
+    ASSERT_EQ(ChemDbRun(LanguageCode, "s na\\benzene"), ChemDbDone);
     EXPECT_EQ(RunningNumber(), 2);
     ChemDbResetCursor();
-    ASSERT_EQ(ChemDbRun("s cas\\67-64-1|na\\acetone"), ChemDbDone);
+    ASSERT_EQ(ChemDbRun(LanguageCode, "s cas\\67-64-1|na\\acetone"), ChemDbDone);
     EXPECT_EQ(Shown(), "ACETONE");
   }
 }
@@ -85,16 +85,16 @@ TEST_F(DatabaseFileForms, ARewriteWritesTheWholeFileWithLineFeeds) {
 
     WriteFile("dats/first.dat", WithLineEnds(First(), lineEnd));
     ChemDbResetCursor();
-    ASSERT_EQ(ChemDbRun("s "), ChemDbDone);
+    ASSERT_EQ(ChemDbRun(LanguageCode, "s "), ChemDbDone);
     ChemDbRecord.slots[4] = "DIMETHYLKETON";
-    ASSERT_EQ(ChemDbRun("", "c"), ChemDbDone);
+    ASSERT_EQ(ChemDbRun(LanguageCode, "", "c"), ChemDbDone);
     expectAllLf("overwrite");
     EXPECT_EQ(Names(), (std::vector<std::string>{"ACETONE", "BENZENE", "DIOXANE"}));
 
     WriteFile("dats/first.dat", WithLineEnds(First(), lineEnd));
     ChemDbResetCursor();
-    ASSERT_EQ(ChemDbRun("s "), ChemDbDone);
-    ASSERT_EQ(ChemDbRun("", "d"), ChemDbDone);
+    ASSERT_EQ(ChemDbRun(LanguageCode, "s "), ChemDbDone);
+    ASSERT_EQ(ChemDbRun(LanguageCode, "", "d"), ChemDbDone);
     EXPECT_EQ(ReadFile("dats/first.dat"), DatabaseText({NamedRecord("BENZENE")}));
   }
 }
@@ -106,7 +106,7 @@ TEST_F(DatabaseFileForms, AUtf8FileIsReadConvertedAndWrittenBackInTheProgramsCha
   WriteFile("dats/first.dat", "\xEF\xBB\xBF" + Utf8FromCp1252(inProgramText));
   EXPECT_EQ(Names(), (std::vector<std::string>{name, "BENZENE", "DIOXANE"}));
   ChemDbResetCursor();
-  ASSERT_EQ(ChemDbRun("s na\\hydrogenklorid\xE6\xF8\xE5"), ChemDbDone);
+  ASSERT_EQ(ChemDbRun(LanguageCode, "s na\\hydrogenklorid\xE6\xF8\xE5"), ChemDbDone);
   EXPECT_EQ(Shown(), name);
 
   ASSERT_EQ(StoreAfterFirst("\xC6TER"), ChemDbDone);
@@ -135,7 +135,7 @@ TEST_F(DatabaseFileForms, AUtf8FileWithACharacterTheProgramLacksIsReadAsUtf8AndS
   WriteFile("dats/first.dat", file);
   EXPECT_EQ(Names(), (std::vector<std::string>{"\xC6TER", "S\xD8LV ? NITRAT", "DIOXANE"}));
   ChemDbResetCursor();
-  ASSERT_EQ(ChemDbRun("s na\\\xE6ter"), ChemDbDone);
+  ASSERT_EQ(ChemDbRun(LanguageCode, "s na\\\xE6ter"), ChemDbDone);
   EXPECT_EQ(Shown(), "\xC6TER");
   const auto arrow = file.begin() + static_cast<std::ptrdiff_t>(file.find("\xE2\x86\x92"));
   const auto line = static_cast<std::size_t>(1 + std::count(file.begin(), arrow, '\n'));
@@ -161,8 +161,8 @@ TEST_F(DatabaseFileForms, AReadOnlyFileIsReadAndItsEditsRefused) {
   EXPECT_EQ(Stepped(), (std::vector<std::string>{"ACETONE 1", "BENZENE 2", "DIOXANE 3"}));
   EXPECT_EQ(StoreAfterFirst("CHLOROFORM"), ChemDbWriteFailed);
   ChemDbResetCursor();
-  ASSERT_EQ(ChemDbRun("s "), ChemDbDone);
-  EXPECT_EQ(ChemDbRun("", "d"), ChemDbWriteFailed);
+  ASSERT_EQ(ChemDbRun(LanguageCode, "s "), ChemDbDone);
+  EXPECT_EQ(ChemDbRun(LanguageCode, "", "d"), ChemDbWriteFailed);
   EXPECT_EQ(ReadFile("dats/first.dat"), First());
 }
 
@@ -178,7 +178,7 @@ TEST_F(DatabaseFileForms, MissingAndUnreadableFilesArePassedOverAndNamed) {
   EXPECT_EQ(database.unreachable, (std::vector<std::string>{"dats\\missing.dat", "dats\\folder.dat"}));
   EXPECT_EQ(Stepped(), (std::vector<std::string>{"ACETONE 1", "BENZENE 2", "DIOXANE 3"}));
   ChemDbResetCursor();
-  ASSERT_EQ(ChemDbRun("s na\\dioxane"), ChemDbDone);
+  ASSERT_EQ(ChemDbRun(LanguageCode, "s na\\dioxane"), ChemDbDone);
   EXPECT_EQ(ChemDbFileName, "second");
   EXPECT_EQ(RunningNumber(), 3);
   Last();

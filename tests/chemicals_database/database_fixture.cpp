@@ -58,10 +58,10 @@ void DatabaseTest::WriteNamedFile(const std::string& path, const std::vector<std
 int DatabaseTest::CommandStep(const std::string& command) {
   ChemDbRecord.Clear();
   if (ChemDbState.FileIndex == 0) ChemDbResetCursor();
-  const int result = ChemDbRun(command);
+  const int result = ChemDbRun(LanguageCode, command);
   if (ChemDbState.FileIndex == 0) {
     ChemDbResetCursor();
-    ChemDbRun("s ");
+    ChemDbRun(LanguageCode, "s ");
   }
   return result;
 }
@@ -76,7 +76,7 @@ void DatabaseTest::Next() { CommandStep("s "); }
 void DatabaseTest::Previous() {
   auto& state = ChemDbState;
   const bool restart = state.FileIndex > 1 && state.RecordBase != 1 && state.RecordIndex <= 1;
-  ChemDbStep('<');
+  ChemDbStep(LanguageCode, '<');
   if (restart) First();
   CommandStep("s ");
   state.GlobalTarget = NoGlobalTarget;
@@ -84,7 +84,7 @@ void DatabaseTest::Previous() {
 
 void DatabaseTest::Last() {
   ChemDbState.GlobalTarget = CountingRun;
-  ChemDbStep('l');
+  ChemDbStep(LanguageCode, 'l');
   ChemDbState.FileIndex = 0;
   ChemDbState.GlobalTarget += 1;
   CommandStep("s ");

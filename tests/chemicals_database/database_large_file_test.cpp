@@ -44,12 +44,12 @@ TEST_F(LargeDatabaseFile, EveryRecordIsListedAndFoundByEachNameLineAndBeyond) {
     for (int number = 1; number <= Records; number += 4) {
       for (const char* line : {"NAME", "ALTERNATIVE", "ENGLISH", "FOURTH"}) {
         ChemDbResetCursor();
-        ASSERT_EQ(ChemDbRun("s na\\" + Numbered(line, number)), ChemDbDone) << line << number;
+        ASSERT_EQ(ChemDbRun(LanguageCode, "s na\\" + Numbered(line, number)), ChemDbDone) << line << number;
         EXPECT_EQ(ChemDbState.RecordIndex, number) << line << " " << lineEnd.size();
         EXPECT_EQ(Shown(), Numbered("NAME", number));
       }
       ChemDbResetCursor();
-      ASSERT_EQ(ChemDbRun("s co\\" + Numbered("COLOUR", number)), ChemDbDone);
+      ASSERT_EQ(ChemDbRun(LanguageCode, "s co\\" + Numbered("COLOUR", number)), ChemDbDone);
       EXPECT_EQ(ChemDbState.RecordIndex, number);
     }
   }

@@ -20,7 +20,7 @@ class DatabaseSearch : public DatabaseTest {
   static std::vector<std::string> AllHits(const std::string& command) {
     std::vector<std::string> names;
     ChemDbResetCursor();
-    while (ChemDbRun(command) == ChemDbDone) names.push_back(Shown());
+    while (ChemDbRun(LanguageCode, command) == ChemDbDone) names.push_back(Shown());
     return names;
   }
 };
@@ -30,37 +30,40 @@ TEST_F(DatabaseSearch, ASearchExaminesTheFirstRecordAndSaysWhenNothingIsFound) {
   WriteNamedFile("dats/kjemi047.dat", {"ALPHA", "BETA"});
   WriteNamedFile("dats/annen047.dat", {"GAMMA", "ALPHA"});
 
-  ASSERT_EQ(ChemDbRun("s na\\alpha"), ChemDbDone);
+  ASSERT_EQ(ChemDbRun(LanguageCode, "s na\\alpha"), ChemDbDone);
   EXPECT_EQ(Shown(), "ALPHA");
   EXPECT_EQ(ChemDbState.FileIndex, 1);
   EXPECT_EQ(ChemDbState.RecordIndex, 1);
   EXPECT_EQ(ChemDbFileName, "kjemi047");
 
   // Onward from there: the second ALPHA, in the second file, running number 2 + 2.
-  ASSERT_EQ(ChemDbRun("s na\\alpha"), ChemDbDone);
+  ASSERT_EQ(ChemDbRun(LanguageCode, "s na\\alpha"), ChemDbDone);
   EXPECT_EQ(ChemDbFileName, "annen047");
   EXPECT_EQ(ChemDbState.FileIndex, 2);
   EXPECT_EQ(ChemDbState.RecordIndex, 2);
   EXPECT_EQ(RunningNumber(), 4);
 
   ChemDbRecord.Clear();
-  EXPECT_EQ(ChemDbRun("s na\\alpha"), ChemDbNothingFound);
+  EXPECT_EQ(ChemDbRun(LanguageCode, "s na\\alpha"), ChemDbNothingFound);
   EXPECT_EQ(ChemDbState.FileIndex, 0);
   EXPECT_EQ(ChemDbState.RecordBase, 0);
   EXPECT_EQ(Shown(), "");
 }
 
+// The language the caller passes chooses the files, whatever the settings hold.
 TEST_F(DatabaseSearch, TheLanguageCodeChoosesTheFiles) {
   WriteList({"dats\\kjemi???.dat"});
   WriteNamedFile("dats/kjemi047.dat", {"VANN"});
   WriteNamedFile("dats/kjemi044.dat", {"WATER"});
-  LanguageCode = EnglishLanguage;
-  ASSERT_EQ(ChemDbRun("s "), ChemDbDone);
-  EXPECT_EQ(Shown(), "WATER");
-  ChemDbResetCursor();
-  LanguageCode = NorwegianLanguage;
-  ASSERT_EQ(ChemDbRun("s "), ChemDbDone);
-  EXPECT_EQ(Shown(), "VANN");
+  for (const int settings : {EnglishLanguage, NorwegianLanguage}) {
+    LanguageCode = settings;
+    ChemDbResetCursor();
+    ASSERT_EQ(ChemDbRun(EnglishLanguage, "s "), ChemDbDone);
+    EXPECT_EQ(Shown(), "WATER");
+    ChemDbResetCursor();
+    ASSERT_EQ(ChemDbRun(NorwegianLanguage, "s "), ChemDbDone);
+    EXPECT_EQ(Shown(), "VANN");
+  }
 }
 
 TEST_F(DatabaseSearch, NumericLinesMatchStrictlyWithinTheTolerance) {
@@ -103,7 +106,7 @@ TEST_F(DatabaseSearch, AMultiWordNameIsSoughtWholeWithTheCriteriaAfterIt) {
                                         RecordText({{3, "ETHYL ACETATE"}, {5, "64-17-5"}}),
                                         RecordText({{3, "ETHYL ACETATE"}, {5, "141-78-6"}})}));
   ChemDbResetCursor();
-  ASSERT_EQ(ChemDbRun("s na\\ethyl acetate|cas\\141-78-6  "), ChemDbDone);
+  ASSERT_EQ(ChemDbRun(LanguageCode, "s na\\ethyl acetate|cas\\141-78-6  "), ChemDbDone);
   EXPECT_EQ(ChemDbState.RecordIndex, 3);
 }
 
@@ -117,7 +120,7 @@ TEST_F(DatabaseSearch, LongLinesAreSeenAsEmptyAndTheAnyLineKeySearchesTheRest) {
   EXPECT_EQ(AllHits("s ?\\-114.5"), std::vector<std::string>{"SHORT"});  // numeric on line 54
   // The loaded long line is cut to the slot's 51 characters; the safety text is whole.
   ChemDbResetCursor();
-  ASSERT_EQ(ChemDbRun("s "), ChemDbDone);
+  ASSERT_EQ(ChemDbRun(LanguageCode, "s "), ChemDbDone);
   EXPECT_EQ(Shown(), longName);
   EXPECT_EQ(SafetyDataText, "SECRET in a long safety text " + longName);
 }
@@ -182,15 +185,15 @@ TEST_F(DatabaseSearch, ATruncatedFileStillShowsItsRecords) {
   WriteNamedFile("dats/u.dat", {"NEXT"});
   EXPECT_EQ(AllHits("s "), (std::vector<std::string>{"WHOLE", "CUT", "NEXT"}));
   ChemDbResetCursor();
-  ASSERT_EQ(ChemDbRun("s cas\\7732"), ChemDbDone);
+  ASSERT_EQ(ChemDbRun(LanguageCode, "s cas\\7732"), ChemDbDone);
   EXPECT_EQ(ChemDbRecord.slots[5], "7732");
   // The running number of the next file's record counts both records of the cut file.
   ChemDbResetCursor();
-  ASSERT_EQ(ChemDbRun("s na\\NEXT"), ChemDbDone);
+  ASSERT_EQ(ChemDbRun(LanguageCode, "s na\\NEXT"), ChemDbDone);
   EXPECT_EQ(RunningNumber(), 3);
 }
 
-TEST_F(DatabaseSearch, WithoutAListNothingIsRead) { EXPECT_EQ(ChemDbRun("s "), ChemDbFileMissing); }
+TEST_F(DatabaseSearch, WithoutAListNothingIsRead) { EXPECT_EQ(ChemDbRun(LanguageCode, "s "), ChemDbFileMissing); }
 
 TEST_F(DatabaseSearch, AChangedFileIsReadAnew) {
   WriteList({"dats\\c.dat"});

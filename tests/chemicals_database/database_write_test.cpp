@@ -66,7 +66,7 @@ class DatabaseWrite : public DatabaseTest {
     ChemDbRecord.Clear();
     if (safetyText) SafetyDataText = safetyText;
     for (const auto& [line, text] : fields) ChemDbRecord.slots[static_cast<std::size_t>(line)] = text;
-    const int result = ChemDbRun("", operation);
+    const int result = ChemDbRun(LanguageCode, "", operation);
     CommandStep("s ");
     return result;
   }
@@ -122,7 +122,7 @@ TEST_F(DatabaseWrite, StoreWithoutACurrentRecordPutsTheRecordFirst) {
   ChemDbRecord.Clear();
   SafetyDataText.clear();
   ChemDbRecord.slots[3] = "FIRST OF ALL";
-  ASSERT_EQ(ChemDbRun("", "b"), ChemDbDone);
+  ASSERT_EQ(ChemDbRun(LanguageCode, "", "b"), ChemDbDone);
   EXPECT_EQ(ChemDbState.RecordIndex, 1);
   EXPECT_EQ(FilePieces("dats/first.dat")[0], RecordText({{3, "FIRST OF ALL"}}));
 }
@@ -219,7 +219,7 @@ TEST_F(DatabaseWrite, TheSafetyTextTravelsAsBelAndComesBackAsLineBreaks) {
   ChemDbRecord.Clear();
   ChemDbRecord.slots[3] = "ACETONE";
   SafetyDataText = "first\r\nsecond\tcolumn|\x01|\\";
-  ASSERT_EQ(ChemDbRun("", "c"), ChemDbDone);
+  ASSERT_EQ(ChemDbRun(LanguageCode, "", "c"), ChemDbDone);
   EXPECT_EQ(TextLines(ReadFile("dats/first.dat"))[198], "first\asecond\tcolumn||\\");
   CommandStep("s ");
   EXPECT_EQ(SafetyDataText, "first\r\nsecond\tcolumn||\\");
@@ -227,7 +227,7 @@ TEST_F(DatabaseWrite, TheSafetyTextTravelsAsBelAndComesBackAsLineBreaks) {
   Find("ACETONE");
   ChemDbRecord.slots[3] = "ACETONE";
   SafetyDataText = "\\starts with a backslash";
-  ASSERT_EQ(ChemDbRun("", "c"), ChemDbDone);
+  ASSERT_EQ(ChemDbRun(LanguageCode, "", "c"), ChemDbDone);
   EXPECT_EQ(TextLines(ReadFile("dats/first.dat"))[198], " \\starts with a backslash");
 }
 
@@ -285,7 +285,7 @@ TEST_F(DatabaseWrite, AFailedRewriteChangesNothingAndSaysSo) {
   Find("BENZENE");
   fs::permissions("dats/first.dat", fs::perms::owner_read);
   ChemDbRecord.slots[3] = "LOST?";
-  EXPECT_EQ(ChemDbRun("", "c"), ChemDbWriteFailed);
+  EXPECT_EQ(ChemDbRun(LanguageCode, "", "c"), ChemDbWriteFailed);
   fs::permissions("dats/first.dat", fs::perms::owner_read | fs::perms::owner_write);
   EXPECT_EQ(ReadFile("dats/first.dat"), before);
 }
@@ -306,13 +306,13 @@ TEST_F(DatabaseWrite, OverwriteAndDeleteNeedARecord) {
   WriteFile("dats/empty.dat", "\\\n");
   ChemDbResetCursor();
   ChemDbState.RecordIndex = 1;  // the closing line of an empty file, as the step to a file shows it
-  EXPECT_EQ(ChemDbRun("", "c"), ChemDbNoRecordShown);
-  EXPECT_EQ(ChemDbRun("", "d"), ChemDbNoRecordShown);
+  EXPECT_EQ(ChemDbRun(LanguageCode, "", "c"), ChemDbNoRecordShown);
+  EXPECT_EQ(ChemDbRun(LanguageCode, "", "d"), ChemDbNoRecordShown);
   EXPECT_EQ(ReadFile("dats/empty.dat"), "\\\n");
   ChemDbRecord.Clear();
   SafetyDataText.clear();
   ChemDbRecord.slots[3] = "FIRST";
-  EXPECT_EQ(ChemDbRun("", "i"), ChemDbDone);
+  EXPECT_EQ(ChemDbRun(LanguageCode, "", "i"), ChemDbDone);
   EXPECT_EQ(ReadFile("dats/empty.dat"), DatabaseText({NamedRecord("FIRST")}));
 }
 

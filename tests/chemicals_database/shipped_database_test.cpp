@@ -217,25 +217,25 @@ class ShippedDatabaseSearch : public DatabaseTest {
 TEST_F(ShippedDatabaseSearch, ChemicalsAreFoundInBothLanguages) {
   LanguageCode = EnglishLanguage;
   ChemDbResetCursor();
-  ASSERT_EQ(ChemDbRun("s na\\ethyl alcohol"), ChemDbDone);
+  ASSERT_EQ(ChemDbRun(LanguageCode, "s na\\ethyl alcohol"), ChemDbDone);
   EXPECT_EQ(ChemDbRecord.slots[5], "64-17-5");
   EXPECT_EQ(ChemDbFileName, "org044");
 
   LanguageCode = NorwegianLanguage;
   ChemDbResetCursor();
-  ASSERT_EQ(ChemDbRun("sk sf\\H2SO4"), ChemDbDone);
+  ASSERT_EQ(ChemDbRun(LanguageCode, "sk sf\\H2SO4"), ChemDbDone);
   EXPECT_EQ(Shown(), "SVOVELSYRE");
   EXPECT_EQ(ChemDbFileName, "uorg047");
   EXPECT_NE(SafetyDataText.find("\r\n"), std::string::npos);
 
   ChemDbResetCursor();
-  ASSERT_EQ(ChemDbRun("s cas\\7732-18-5"), ChemDbDone);
+  ASSERT_EQ(ChemDbRun(LanguageCode, "s cas\\7732-18-5"), ChemDbDone);
   EXPECT_EQ(Shown(), "VANN");
 
   SkDev = 0.5f;
   ChemDbResetCursor();
   std::set<std::string> boilingNear100;
-  while (ChemDbRun("s bp\\100") == ChemDbDone) boilingNear100.insert(Shown());
+  while (ChemDbRun(LanguageCode, "s bp\\100") == ChemDbDone) boilingNear100.insert(Shown());
   EXPECT_EQ(boilingNear100, (std::set<std::string>{"VANN"}));
 }
 
