@@ -41,7 +41,8 @@ std::vector<std::string> CheckRedoxFields(std::vector<std::string>& fields) {
     refusals.push_back(LanguageCode == EnglishLanguage
                            ? "MISSING EQUATION\n\nWrite the half reaction\nbefore it is stored!"
                            : "MANGLENDE LIGNING\n\nSkriv halvcellereaksjonen\nf\xF8r den lagres!");
-  if (!NumberFieldsRead(fields, FirstNumberField, TemperatureField)) refusals.push_back(EditorMessageText(RedoxDataEditor, EditorMessage::IllegalNumber));
+  if (!NumberFieldsRead(fields, FirstNumberField, TemperatureField))
+    refusals.push_back(EditorMessageText(RedoxDataEditor, EditorMessage::IllegalNumber));
   return refusals;
 }
 

@@ -53,7 +53,8 @@ std::vector<std::string> CheckThermoData(std::vector<std::string>& fields) {
   } else if (!FormulaHasMass(formula)) {
     refusals.push_back(LanguageIs(EnglishLanguage) ? "UNSPECIFIED FORMULA ERROR" : "USPESIFISERT FORMELFEIL");
   }
-  if (!NumberFieldsRead(fields, FirstNumberField)) refusals.push_back(EditorMessageText(ThermochemicalDataEditor, EditorMessage::IllegalNumber));
+  if (!NumberFieldsRead(fields, FirstNumberField))
+    refusals.push_back(EditorMessageText(ThermochemicalDataEditor, EditorMessage::IllegalNumber));
   if (refusals.empty()) fields[FormulaField] = formula + phase;
   return refusals;
 }
