@@ -8,6 +8,7 @@
 #include "chemicals_database/model/phrase_text.h"
 #include "chemicals_database/model/safety_sections.h"
 #include "engine/settings/settings.h"
+#include "platform/controls/text_extent.h"
 #include "platform/services/files.h"
 #include "platform/win/control_constants.h"
 #include "resources/quick_edit_ids.h"
@@ -70,17 +71,7 @@ PhraseSave SavePhrases(const char* file, const std::vector<std::string>& shown,
 // that a phrase wider than the list can be read whole before it is chosen.
 void FitPhraseListExtent(CWnd& window, const std::vector<std::string>& phrases) {
   const HWND list = ::GetDlgItem(window.m_hWnd, PhraseListId);
-  const HDC dc = GetDC(list);
-  const HGDIOBJ previous = SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessage(list, WM_GETFONT, 0, 0)));
-  int widest = 0;
-  for (const std::string& phrase : phrases) {
-    SIZE size{};
-    GetTextExtentPoint32(dc, phrase.c_str(), static_cast<int>(phrase.size()), &size);
-    widest = std::max(widest, static_cast<int>(size.cx));
-  }
-  SelectObject(dc, previous);
-  ReleaseDC(list, dc);
-  SendMessage(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(widest + 4), 0);
+  SendMessage(list, LB_SETHORIZONTALEXTENT, static_cast<WPARAM>(WidestTextWidth(list, phrases) + 4), 0);
 }
 
 // A left-button press and release sent to the button, as a user's click.

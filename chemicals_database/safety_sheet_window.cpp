@@ -1,11 +1,13 @@
 #include "chemicals_database/safety_sheet_window.h"
 
 #include <string>
+#include <vector>
 
 #include "chemicals_database/database_group.h"
 #include "chemicals_database/model/database_engine.h"
 #include "chemicals_database/quick_edit_window.h"
 #include "engine/settings/settings.h"
+#include "platform/controls/text_extent.h"
 #include "platform/services/files.h"
 #include "platform/win/control_constants.h"
 #include "resources/safety_sheet_ids.h"
@@ -88,9 +90,12 @@ BOOL Cwm_DatabladDlg::OnUserInit(int) {
 void Cwm_DatabladDlg::FillHazardClassCombos() {
   for (const HazardClassList& list : HazardClassLists) {
     SendDlgItemMessage(list.listId, CB_RESETCONTENT, 0, 0);
-    for (const std::string& line : platform::ReadFileLines(list.file).lines) {
+    const std::vector<std::string> lines = platform::ReadFileLines(list.file).lines;
+    for (const std::string& line : lines)
       SendDlgItemMessage(list.listId, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(line.c_str()));
-    }
+    // A class's line is often wider than its field: the open list shows each line whole.
+    const HWND combo = ::GetDlgItem(m_hWnd, list.listId);
+    SendDlgItemMessage(list.listId, CB_SETDROPPEDWIDTH, static_cast<WPARAM>(ListWidthFor(combo, lines)), 0);
   }
 }
 

@@ -22,6 +22,7 @@ struct ComboState : WindowExtra {
   bool dropped = false;
   int selectionAtDrop = -1;  // what a dismissed list goes back to
   int droppedHeight = 0;     // the field and the open list together, as the combo box was made
+  int droppedWidth = 0;      // the open list's least width; it is never narrower than the field
   HFONT font = nullptr;
   mutable bool settingText = false;  // the field's text is being set by a message, not typed
 };
@@ -130,7 +131,10 @@ void DropDown(HWND combo) {
   if (top + height > GetSystemMetrics(SM_CYSCREEN) && field.top - height >= 0) top = field.top - height;
   state->dropped = true;
   state->selectionAtDrop = static_cast<int>(ToList(*state, LB_GETCURSEL));
-  SetWindowPos(state->list, HWND_TOP, field.left, top, field.right - field.left, height,
+  // A list wider than the field opens at its left edge, moved left as far as the screen needs.
+  const int width = std::max(static_cast<int>(field.right - field.left), state->droppedWidth);
+  const int left = std::max(0, std::min(static_cast<int>(field.left), GetSystemMetrics(SM_CXSCREEN) - width));
+  SetWindowPos(state->list, HWND_TOP, left, top, width, height,
                SWP_SHOWWINDOW | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   // An editable combo box's list opens at the first item that begins with the text typed.
   const int typed = state->edit != nullptr ? ItemStartingWithEditText(*state, count) : -1;
@@ -390,6 +394,12 @@ LRESULT DroppedRect(const ComboState& state, LPARAM lParam) {
   return TRUE;
 }
 
+int DroppedWidth(HWND combo, const ComboState& state) {
+  RECT field{};
+  GetWindowRect(combo, &field);
+  return std::max(static_cast<int>(field.right - field.left), state.droppedWidth);
+}
+
 }  // namespace
 
 LRESULT ComboBoxWindowProc(HWND combo, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -442,6 +452,8 @@ LRESULT ComboBoxWindowProc(HWND combo, UINT message, WPARAM wParam, LPARAM lPara
     case CB_SHOWDROPDOWN: ShowDropDown(combo, *state, wParam != 0); return TRUE;
     case CB_GETDROPPEDSTATE: return state->dropped ? TRUE : FALSE;
     case CB_GETDROPPEDCONTROLRECT: return DroppedRect(*state, lParam);
+    case CB_SETDROPPEDWIDTH: state->droppedWidth = std::max(0, static_cast<int>(wParam)); [[fallthrough]];
+    case CB_GETDROPPEDWIDTH: return DroppedWidth(combo, *state);
     default: return DefWindowProc(combo, message, wParam, lParam);
   }
 }

@@ -25,7 +25,6 @@ namespace {
 
 // Item indices travel as ints; below that, memory is the limit.
 constexpr size_t MostItems = INT_MAX;
-constexpr int TextMargin = 2;
 
 struct ListBoxState : ScrollingState {
   ListItems items;
@@ -514,11 +513,11 @@ void Paint(HWND list, const ListBoxState& state) {
         dc->FillSolidRect(&row, look3d::Selection);
         const int mode = dc->SetBkMode(TRANSPARENT);
         dc->SetTextColor(look3d::SelectionText);
-        dc->TextOut(TextMargin - state.scrollX, y, text.data(), TextLength(text));
+        dc->TextOut(ListTextMargin - state.scrollX, y, text.data(), TextLength(text));
         dc->SetBkMode(mode);
       } else {
         dc->SetTextColor(ink);
-        dc->TextOut(TextMargin - state.scrollX, y, text.data(), TextLength(text));
+        dc->TextOut(ListTextMargin - state.scrollX, y, text.data(), TextLength(text));
       }
       if (focused && index == marked) dc->DrawFocusRect(&row);
     }

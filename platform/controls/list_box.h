@@ -12,6 +12,8 @@
 
 constexpr const char* ListBoxClassName = "LISTBOX";
 constexpr const char* ComboListClassName = "COMBOLBOX";
+// The room on either side of an item's text.
+constexpr int ListTextMargin = 2;
 
 LRESULT ListBoxWindowProc(HWND list, UINT message, WPARAM wParam, LPARAM lParam);
 

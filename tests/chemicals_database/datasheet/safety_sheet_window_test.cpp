@@ -6,6 +6,9 @@
 #include "chemicals_database/chemicals_database_window.h"
 #include "chemicals_database/quick_edit_window.h"
 #include "chemicals_database/model/database_engine.h"
+#include "platform/controls/list_box.h"
+#include "platform/gdi/gdi_api.h"
+#include "platform/gdi/png_writer.h"
 #include "platform/win/control_constants.h"
 #include "platform/win/window_api.h"
 #include "resources/chemicals_database_ids.h"
@@ -131,6 +134,41 @@ TEST_F(SafetyDataSheetTest, TheFormerDangerSymbolsAreStillStoredAndSelected) {
   EXPECT_EQ(HealthHazardCode, "Tx");
   ASSERT_TRUE(driver.Select(EnvironmentClassListId, 2));
   EXPECT_EQ(EnvironmentHazardCode, "N");
+}
+
+// A class's line is wider than its field: the open list shows every line whole, on the screen.
+TEST_F(SafetyDataSheetTest, EachClassListOpensWideEnoughForItsLongestLine) {
+  OpenSheet();
+  for (const int id : {HealthClassListId, FireClassListId, EnvironmentClassListId}) {
+    const HWND combo = ::GetDlgItem(GetActiveWindow(), id);
+    SendMessage(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    HWND popup = nullptr;
+    for (const HWND top : TopLevelWindows()) {
+      char name[16] = {};
+      GetClassName(top, name, sizeof name);
+      if (std::string(name) == "COMBOLBOX" && IsWindowVisible(top)) popup = top;
+    }
+    ASSERT_NE(popup, nullptr) << id;
+    RECT list{};
+    GetWindowRect(popup, &list);
+    const HDC dc = GetDC(popup);
+    SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessage(popup, WM_GETFONT, 0, 0)));
+    const std::vector<std::string> lines = driver.Items(id).value_or(std::vector<std::string>{});
+    ASSERT_FALSE(lines.empty()) << id;
+    for (const std::string& line : lines) {
+      SIZE size{};
+      GetTextExtentPoint32(dc, line.c_str(), static_cast<int>(line.size()), &size);
+      EXPECT_GE(list.right - list.left, size.cx + 2 * ListTextMargin + 2) << line;
+    }
+    ReleaseDC(popup, dc);
+    EXPECT_GE(list.left, 0);
+    EXPECT_LE(list.right, GetSystemMetrics(SM_CXSCREEN));
+    if (id == HealthClassListId) {
+      UpdateAllWindows();
+      ASSERT_TRUE(WritePng(*WindowSurface(popup), TAVRIN_OUTPUT_DIR "/datablad-helsefare.png"));
+    }
+    SendMessage(combo, CB_SHOWDROPDOWN, FALSE, 0);
+  }
 }
 
 TEST_F(SafetyDataSheetTest, AMissingClassFileLeavesItsListEmpty) {

@@ -111,6 +111,43 @@ TEST_F(ComboBoxTest, TheListIsAPopupAboveTheDialogThatNeverBecomesActive) {
   EXPECT_FALSE(IsWindow(listWindow));
 }
 
+// The open list is as wide as the program sets it, never narrower than the field, and moves left
+// to stay on the screen.
+TEST_F(ComboBoxTest, ADroppedWidthWidensTheOpenListWhichStaysOnTheScreen) {
+  const HWND combo = Control(ClassesId);
+  RECT field{};
+  GetWindowRect(combo, &field);
+  const LRESULT fieldWidth = field.right - field.left;
+  EXPECT_EQ(SendMessage(combo, CB_GETDROPPEDWIDTH, 0, 0), fieldWidth);
+  EXPECT_EQ(SendMessage(combo, CB_SETDROPPEDWIDTH, 10, 0), fieldWidth);
+  const auto openList = [&] {
+    RECT list{};
+    SendMessage(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    GetWindowRect(Popup(), &list);
+    SendMessage(combo, CB_SHOWDROPDOWN, FALSE, 0);
+    GetWindowRect(combo, &field);
+    return list;
+  };
+  RECT list = openList();
+  EXPECT_EQ(list.left, field.left);
+  EXPECT_EQ(list.right, field.right);
+
+  EXPECT_EQ(SendMessage(combo, CB_SETDROPPEDWIDTH, 300, 0), 300);
+  EXPECT_EQ(SendMessage(combo, CB_GETDROPPEDWIDTH, 0, 0), 300);
+  list = openList();
+  EXPECT_EQ(list.left, field.left);
+  EXPECT_EQ(list.right - list.left, 300);
+
+  const int screen = GetSystemMetrics(SM_CXSCREEN);
+  RECT dialog{};
+  GetWindowRect(window, &dialog);
+  SetWindowPos(window, nullptr, screen - 200, dialog.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+  list = openList();
+  EXPECT_EQ(list.right, screen);
+  EXPECT_EQ(list.right - list.left, 300);
+  EXPECT_LT(list.left, field.left);
+}
+
 TEST_F(ComboBoxTest, ADropDownListShowsTheSelectedItemAndTheArrowsMoveIt) {
   EXPECT_EQ(Send(ClassesId, CB_SETCURSEL, 1), 1);
   EXPECT_EQ(Text(ClassesId), "T - Giftig");
