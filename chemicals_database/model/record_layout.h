@@ -18,6 +18,11 @@ inline constexpr int ChemDbSafetyLine = 199;
 inline constexpr int ChemDbLastRecordLine = 200;
 inline constexpr std::size_t SafetyTextLimit = 3997;  // line 199 on disk
 
+// A line longer than a field holds (the safety text, a line no store wrote) is searched as empty.
+inline std::string_view SeenLine(std::string_view line) {
+  return line.size() > ChemDbFieldLimit ? std::string_view{} : line;
+}
+
 inline constexpr int FreeSearchLine = 2;
 inline constexpr int NameLine = 3;
 inline constexpr int AlternativeNameLine = 4;

@@ -11,9 +11,6 @@
 
 namespace {
 
-// A line longer than a field holds (the safety text, a line no store wrote) is searched as empty.
-std::string_view SeenLine(std::string_view line) { return line.size() > ChemDbFieldLimit ? std::string_view{} : line; }
-
 bool LineMatches(std::string_view line, int lineNumber, const SearchCriterion& criterion, float tolerance) {
   if (IsNumericRecordLine(lineNumber)) {
     const auto found = DatabaseNumber(line);

@@ -13,8 +13,5 @@
 // precision.
 std::optional<double> DatabaseNumber(std::string_view text);
 
-// The number a search sees on a record line: none on a line longer than a field, which a search
-// sees as empty.
-inline std::optional<double> NumberSeenOn(std::string_view line) {
-  return line.size() > ChemDbFieldLimit ? std::nullopt : DatabaseNumber(line);
-}
+// The number a search sees on a record line (see SeenLine).
+inline std::optional<double> NumberSeenOn(std::string_view line) { return DatabaseNumber(SeenLine(line)); }
